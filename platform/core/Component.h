@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+// Base of every scene component.
+//
+// Life cycle, driven by the Runtime (all calls on the main thread):
+// - Awake: once, when the component first sits on an object that is active in the hierarchy (at once
+//   when added to such an object; for a scene or template, after the whole hierarchy is built).
+// - OnEnable / OnDisable: each time the component becomes, or stops being, enabled on an object that is
+//   active in the hierarchy. Deactivating a parent disables every enabled descendant; reactivating it
+//   enables them again. Routines of the component stop when it is disabled.
+// - Start: once, before the first Update the component receives.
+// - FixedUpdate: per fixed step of scaled time (none while the time scale is 0).
+// - Update, LateUpdate: once a frame while enabled, in the order the components were enabled.
+// - OnDestroy: when the component, or its object, is really destroyed; Destroy is deferred to the end of
+//   the frame and the object stays readable until then.
+// - OnApplicationPause(paused), OnApplicationQuit: sent to every active, enabled component.
+// The frame order itself is documented in Runtime::frame.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // A weak handle to this component, as T.
+    template <class T>
+    Ref<T> ref() {
+        return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+    }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // between OnEnable and OnDisable
+    bool destroyed_ = false;
+};
+
+}  // namespace Engine
+
+#include "platform/core/GameObject.h"
+
+namespace Engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace Engine

@@ -1,0 +1,542 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+#include "platform/backend/Backend.h"
+#include "platform/core/Component.h"
+#include "platform/io/Files.h"
+#include "platform/io/TextAssets.h"
+#include "platform/log/Log.h"
+
+namespace Engine {
+namespace {
+
+Runtime* g_current = nullptr;  // the engine singleton; set for the lifetime of a Runtime
+
+template <class T>
+void eraseExpired(std::vector<std::weak_ptr<T>>& list, const T* also = nullptr) {
+    std::erase_if(list, [&](const std::weak_ptr<T>& w) {
+        auto p = w.lock();
+        return !p || p.get() == also;
+    });
+}
+
+}  // namespace
+
+// Wakes of components created inside it wait until the whole hierarchy exists, as when a scene file or
+// template is loaded.
+class Runtime::ConstructionScope {
+public:
+    explicit ConstructionScope(Runtime& r) : r_(r) { ++r_.constructionDepth_; }
+    ~ConstructionScope() {
+        if (--r_.constructionDepth_ == 0) r_.flushWakes();
+    }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    Runtime& r_;
+};
+
+Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(std::this_thread::get_id()) {
+    if (g_current)
+        Log::error("a second Runtime was created while one is running; the newest becomes current");
+    g_current = this;
+    clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemClock>();
+    random_ = options_.random ? std::move(options_.random)
+                              : std::make_unique<Random>(static_cast<std::uint32_t>(clock_->unixSeconds()));
+    files_ = std::make_unique<Files>(options_.dataDir.empty() ? Files::defaultDataPath() : options_.dataDir);
+    assets_ = std::make_unique<TextAssets>(options_.contentDir.empty() ? TextAssets::defaultDirectory()
+                                                                       : options_.contentDir);
+    kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Runtime::~Runtime() {
+    for (auto& scene : scenes_)
+        unloadScene(*scene);
+    unloadScene(*kept_);
+    routines_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(g_current && "no engine Runtime is running");
+    return *g_current;
+}
+
+bool Runtime::hasCurrent() {
+    return g_current != nullptr;
+}
+
+void Runtime::assertMainThread() const {
+    assert(isMainThread() && "engine call off the main thread");
+}
+
+// ---- frame ---------------------------------------------------------------------------------------
+
+void Runtime::frame(Backend& backend) {
+    assertMainThread();
+    backend.pollEvents(*this);
+    beginFrame(backend.nextFrameSeconds());
+    runFixedSteps();
+    runStarts();
+    runUpdates(&Component::Update);
+    runRoutines();
+    tweens_.step(time_.deltaTime, time_.unscaledDeltaTime);
+    runUpdates(&Component::LateUpdate);
+    endFrame();
+    backend.render(*this);
+}
+
+void Runtime::frame(double unscaledSeconds) {
+    assertMainThread();
+    beginFrame(unscaledSeconds);
+    runFixedSteps();
+    runStarts();
+    runUpdates(&Component::Update);
+    runRoutines();
+    tweens_.step(time_.deltaTime, time_.unscaledDeltaTime);
+    runUpdates(&Component::LateUpdate);
+    endFrame();
+}
+
+void Runtime::frames(int count, double unscaledSeconds) {
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        frame(unscaledSeconds);
+}
+
+void Runtime::beginFrame(double unscaledSeconds) {
+    inFrame_ = true;
+    input_.beginFrame();
+    ++time_.frameCount;
+    const auto dt = static_cast<float>(std::max(0.0, unscaledSeconds));
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+    realtime_ += dt;
+    clock_->onFrame(dt);
+}
+
+void Runtime::runFixedSteps() {
+    if (time_.timeScale <= 0.0f || time_.fixedDeltaTime <= 0.0f) return;
+    time_.fixedAccumulator += time_.deltaTime;
+    while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        for (auto& c : liveSnapshot())
+            if (c->live_) c->FixedUpdate();
+    }
+}
+
+void Runtime::runStarts() {
+    // A Start may enable further components; they start in the same pass.
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (auto& w : batch) {
+            auto c = w.lock();
+            if (!c || c->started_ || !c->live_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Runtime::runUpdates(void (Component::*hook)()) {
+    for (auto& c : liveSnapshot())
+        if (c->live_ && c->started_) ((*c).*hook)();
+}
+
+std::vector<std::shared_ptr<Component>> Runtime::liveSnapshot() const {
+    std::vector<std::shared_ptr<Component>> out;
+    out.reserve(live_.size());
+    for (const auto& w : live_)
+        if (auto c = w.lock()) out.push_back(std::move(c));
+    return out;
+}
+
+void Runtime::endFrame() {
+    processDestroys(false);
+    processSceneLoads();
+    inFrame_ = false;
+}
+
+// ---- life cycle ----------------------------------------------------------------------------------
+
+void Runtime::onComponentAttached(Component& component) {
+    if (!component.gameObject().activeInHierarchy()) return;
+    if (constructionDepth_ > 0) {
+        pendingWakes_.push_back(component.weak_from_this());
+        return;
+    }
+    wake(component);
+}
+
+void Runtime::flushWakes() {
+    // Objects made by an Awake or OnEnable wake after the batch that made them.
+    while (!pendingWakes_.empty()) {
+        auto batch = std::move(pendingWakes_);
+        pendingWakes_.clear();
+        ++constructionDepth_;
+        for (auto& w : batch) {
+            auto c = w.lock();
+            if (c && c->gameObject().activeInHierarchy()) wake(*c);
+        }
+        --constructionDepth_;
+    }
+}
+
+void Runtime::wake(Component& component) {
+    assertMainThread();
+    if (component.destroyed_) return;
+    auto keep = component.shared_from_this();
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy())
+        enable(component);
+}
+
+void Runtime::enable(Component& component) {
+    component.live_ = true;
+    live_.push_back(component.weak_from_this());
+    if (!component.started_) pendingStarts_.push_back(component.weak_from_this());
+    component.OnEnable();
+}
+
+void Runtime::disable(Component& component) {
+    component.live_ = false;
+    eraseExpired(live_, &component);
+    stopRoutinesOf(component);
+    component.OnDisable();
+}
+
+void Runtime::onEnabledChanged(Component& component) {
+    if (!component.gameObject().activeInHierarchy() || component.destroyed_) return;
+    auto keep = component.shared_from_this();
+    if (component.enabled_) {
+        if (constructionDepth_ > 0) {
+            pendingWakes_.push_back(component.weak_from_this());
+        } else {
+            wake(component);
+        }
+    } else if (component.live_) {
+        disable(component);
+    }
+}
+
+void Runtime::onActiveChanged(GameObject& object, bool nowActive) {
+    setHierarchyActive(object, nowActive);
+}
+
+void Runtime::setHierarchyActive(GameObject& object, bool active) {
+    auto keep = object.shared_from_this();
+    const auto components = object.components_;
+    for (const auto& c : components) {
+        if (active) {
+            if (constructionDepth_ > 0) {
+                pendingWakes_.push_back(c);
+            } else {
+                wake(*c);
+            }
+        } else if (c->live_) {
+            disable(*c);
+        }
+    }
+    const auto children = object.transform_.children_;
+    for (const auto& child : children)
+        if (child->activeSelf_) setHierarchyActive(*child, active);
+}
+
+void Runtime::setApplicationPaused(bool paused) {
+    paused_ = paused;
+    for (auto& c : liveSnapshot())
+        if (c->live_) c->OnApplicationPause(paused);
+}
+
+void Runtime::quit() {
+    if (quitRequested_) return;
+    for (auto& c : liveSnapshot())
+        if (c->live_) c->OnApplicationQuit();
+    quitRequested_ = true;
+}
+
+// ---- objects -------------------------------------------------------------------------------------
+
+GameObject& Runtime::createObject(std::string name, Transform* parent) {
+    auto object = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
+    GameObject& result = *object;
+    if (parent) {
+        object->transform_.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        if (!active_) {
+            scenes_.push_back(std::make_unique<Scene>("Untitled"));
+            active_ = scenes_.back().get();
+        }
+        result.scene_ = active_;
+        active_->roots_.push_back(std::move(object));
+    }
+    return result;
+}
+
+GameObject& Runtime::instantiate(const Prefab& prefab, Vector3 position, Transform* parent) {
+    ConstructionScope scope(*this);
+    GameObject& root = createObject(prefab.name, parent);
+    root.transform().setPosition(position);
+    if (prefab.build) prefab.build(root);
+    return root;
+}
+
+void Runtime::destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) object.destroyPending_ = true;
+    destroys_.push_back({object.weak_from_this(), {}, time_.time + std::max(0.0f, delaySeconds)});
+}
+
+void Runtime::destroy(Component& component) {
+    destroys_.push_back({{}, component.weak_from_this(), time_.time});
+}
+
+void Runtime::destroyImmediate(GameObject& object) {
+    destroyNow(object);
+}
+
+void Runtime::processDestroys(bool all) {
+    // Destroys asked for by OnDestroy handlers run in the same pass.
+    for (bool progress = true; progress;) {
+        progress = false;
+        auto due = std::move(destroys_);
+        destroys_.clear();
+        for (auto& d : due) {
+            if (!all && d.at > time_.time) {
+                destroys_.push_back(std::move(d));
+                continue;
+            }
+            progress = true;
+            if (auto o = d.object.lock()) destroyNow(*o);
+            if (auto c = d.component.lock()) destroyComponentNow(*c);
+        }
+    }
+}
+
+void Runtime::destroyNow(GameObject& object) {
+    auto keep = object.shared_from_this();
+    if (object.activeInHierarchy()) setHierarchyActive(object, false);
+    object.destroyPending_ = true;
+    const auto children = object.transform_.children_;
+    for (const auto& child : children)
+        destroyNow(*child);
+    for (const auto& c : object.components_) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        stopRoutinesOf(*c);
+        if (c->awoken_) c->OnDestroy();
+    }
+    if (auto* list = object.transform_.ownerList())
+        std::erase_if(*list, [&](const auto& o) { return o.get() == &object; });
+}
+
+void Runtime::destroyComponentNow(Component& component) {
+    if (component.destroyed_) return;
+    auto keep = component.shared_from_this();
+    if (component.live_) disable(component);
+    component.destroyed_ = true;
+    if (component.awoken_) component.OnDestroy();
+    std::erase_if(component.gameObject().components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+std::vector<GameObject*> Runtime::rootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& scene : scenes_)
+        for (const auto& o : scene->roots_)
+            out.push_back(o.get());
+    for (const auto& o : kept_->roots_)
+        out.push_back(o.get());
+    return out;
+}
+
+GameObject* Runtime::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (GameObject* root : rootObjects()) {
+        if (root->name() != head || !root->activeInHierarchy()) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform().Find(path.substr(slash + 1)))
+            if (t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// ---- scenes --------------------------------------------------------------------------------------
+
+void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+void Runtime::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("Scene '{}' couldn't be loaded because it is not registered", name);
+        return;
+    }
+    if (inFrame_) {
+        pendingLoad_ = name;
+    } else {
+        loadSceneNow(name);
+    }
+}
+
+std::shared_ptr<AsyncOperation> Runtime::loadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>(name);
+    if (!hasScene(name)) {
+        Log::error("Scene '{}' couldn't be loaded because it is not registered", name);
+        op->done_ = true;
+        return op;
+    }
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Runtime::processSceneLoads() {
+    if (pendingLoad_) {
+        const std::string name = std::exchange(pendingLoad_, std::nullopt).value();
+        loadSceneNow(name);
+    }
+    if (asyncLoads_.empty()) return;
+    auto& op = *asyncLoads_.front();
+    const float step = 0.9f / static_cast<float>(std::max(1, options_.asyncLoadFrames));
+    op.progress_ = std::min(0.9f, op.progress_ + step);
+    if (op.progress_ >= 0.9f && op.allowSceneActivation) {
+        auto done = asyncLoads_.front();
+        asyncLoads_.pop_front();
+        loadSceneNow(done->sceneName_);
+        done->progress_ = 1.0f;
+        done->done_ = true;
+    }
+}
+
+void Runtime::loadSceneNow(const std::string& name) {
+    auto builder = builders_.at(name);
+    auto old = std::move(scenes_);
+    scenes_.clear();
+    active_ = nullptr;
+    for (auto& scene : old)
+        unloadScene(*scene);
+    old.clear();
+    processDestroys(true);
+    scenes_.push_back(std::make_unique<Scene>(name));
+    active_ = scenes_.back().get();
+    ConstructionScope scope(*this);
+    builder(*active_);
+    Log::info("scene loaded: {}", name);
+}
+
+void Runtime::unloadScene(Scene& scene) {
+    const auto roots = scene.roots_;
+    for (const auto& root : roots)
+        destroyNow(*root);
+    scene.roots_.clear();
+}
+
+void Runtime::dontDestroyOnLoad(GameObject& object) {
+    if (object.transform().parent()) {
+        Log::warning("DontDestroyOnLoad only works for root objects: {}", object.name());
+        return;
+    }
+    Scene* from = object.scene_;
+    if (!from || from == kept_.get()) return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                           [&](const auto& o) { return o.get() == &object; });
+    if (it == from->roots_.end()) return;
+    kept_->roots_.push_back(*it);
+    from->roots_.erase(it);
+    object.scene_ = kept_.get();
+}
+
+// ---- routines ------------------------------------------------------------------------------------
+
+RoutineHandle Runtime::startRoutine(Component& owner, Routine routine) {
+    if (!owner.isActiveAndEnabled()) {
+        Log::warning("Coroutine couldn't be started because the game object '{}' is inactive", owner.name());
+        return {};
+    }
+    const std::uint64_t id = nextRoutineId_++;
+    auto r = std::make_unique<Routine>(std::move(routine));
+    // Runs at once up to its first wait; an owner disabled meanwhile stops it.
+    if (!r->step(std::numeric_limits<std::int64_t>::max())) return RoutineHandle(id);
+    if (!owner.isActiveAndEnabled()) return RoutineHandle(id);
+    routines_.push_back({id, owner.weak_from_this(), std::move(r)});
+    return RoutineHandle(id);
+}
+
+void Runtime::stopRoutine(const RoutineHandle& handle) {
+    for (auto& e : routines_)
+        if (e.id == handle.id()) e.stopped = true;
+}
+
+void Runtime::stopRoutinesOf(const Component& owner) {
+    for (auto& e : routines_) {
+        auto o = e.owner.lock();
+        if (!o || o.get() == &owner) e.stopped = true;
+    }
+}
+
+void Runtime::runRoutines() {
+    // Entries are appended while routines run; walk by index and sweep stopped ones afterwards, so a
+    // routine never has its frame destroyed while it is running.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped) continue;
+        auto owner = routines_[i].owner.lock();
+        if (!owner || !owner->isActiveAndEnabled()) {
+            routines_[i].stopped = true;
+            continue;
+        }
+        Routine* r = routines_[i].routine.get();
+        if (!r->step(time_.frameCount)) routines_[i].stopped = true;
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped; });
+}
+
+// ---- facades -------------------------------------------------------------------------------------
+
+float Time::deltaTime() {
+    return Runtime::current().time().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Runtime::current().time().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(Runtime::current().time().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Runtime::current().time().unscaledTime);
+}
+float Time::timeScale() {
+    return Runtime::current().time().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    Runtime::current().time().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return Runtime::current().time().fixedDeltaTime;
+}
+std::int64_t Time::frameCount() {
+    return Runtime::current().time().frameCount;
+}
+double Time::realtimeSinceStartup() {
+    return Runtime::current().realtimeSinceStartup();
+}
+
+Clock& Clock::current() {
+    return Runtime::current().clock();
+}
+Random& Random::current() {
+    return Runtime::current().random();
+}
+Files& Files::current() {
+    return Runtime::current().files();
+}
+
+}  // namespace Engine

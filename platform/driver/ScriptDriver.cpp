@@ -1,0 +1,124 @@
+#include "platform/driver/ScriptDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/backend/Backend.h"
+#include "platform/core/Runtime.h"
+#include "platform/log/LogCapture.h"
+#include "platform/time/Clock.h"
+
+namespace Engine {
+
+ScriptDriver::ScriptDriver(Runtime& runtime, Backend& backend, FakeClock* clock)
+    : runtime_(runtime), backend_(backend), clock_(clock), log_(std::make_unique<LogCapture>()) {
+    addBuiltins();
+}
+
+ScriptDriver::~ScriptDriver() = default;
+
+void ScriptDriver::addCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+ScriptDriver::Args ScriptDriver::split(const std::string& line) {
+    Args out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+double ScriptDriver::toNumber(const std::string& text, const char* what) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(v)) return v;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError(std::string("not a number for ") + what + ": " + text);
+}
+
+void ScriptDriver::runFrames(int count) {
+    for (int i = 0; i < count && !runtime_.quitRequested() && !backend_.quitRequested(); ++i)
+        runtime_.frame(backend_);
+}
+
+bool ScriptDriver::execute(const std::string& line, std::ostream& out) {
+    const Args words = split(line);
+    if (words.empty() || words.front().starts_with('#')) return !quit_;
+    const auto it = commands_.find(words.front());
+    try {
+        if (it == commands_.end()) throw ScriptError("unknown command: " + words.front());
+        it->second(*this, Args(words.begin() + 1, words.end()), out);
+        out << "ok\n";
+    } catch (const ScriptError& e) {
+        out << "error: " << e.what() << "\n";
+        lastFailed_ = true;
+    }
+    out.flush();
+    return !quit_;
+}
+
+bool ScriptDriver::run(std::istream& in, std::ostream& out, bool stopOnError) {
+    bool allOk = true;
+    for (std::string line; !quit_ && std::getline(in, line);) {
+        lastFailed_ = false;
+        execute(line, out);
+        if (lastFailed_) {
+            allOk = false;
+            if (stopOnError) break;
+        }
+    }
+    return allOk;
+}
+
+void ScriptDriver::addBuiltins() {
+    auto needArgs = [](const Args& a, std::size_t n, const char* usage) {
+        if (a.size() != n) throw ScriptError(std::string("usage: ") + usage);
+    };
+    addCommand("frames", [needArgs](ScriptDriver& d, const Args& a, std::ostream&) {
+        needArgs(a, 1, "frames N");
+        const double n = toNumber(a[0], "frames");
+        if (n < 0 || n != std::floor(n)) throw ScriptError("frames needs a whole number >= 0");
+        d.runFrames(static_cast<int>(n));
+    });
+    addCommand("seconds", [needArgs](ScriptDriver& d, const Args& a, std::ostream&) {
+        needArgs(a, 1, "seconds S");
+        const double s = toNumber(a[0], "seconds");
+        if (s < 0) throw ScriptError("seconds needs a value >= 0");
+        const double frame = d.backend().nextFrameSeconds();
+        d.runFrames(static_cast<int>(std::ceil(s / frame - 1e-9)));
+    });
+    addCommand("clock", [](ScriptDriver& d, const Args& a, std::ostream& out) {
+        if (!d.clock()) throw ScriptError("the clock is not a fake clock");
+        if (a.size() == 1 && a[0].starts_with('+')) {
+            d.clock()->advance(toNumber(a[0].substr(1), "clock +S"));
+        } else if (a.size() == 2 && a[0] == "set") {
+            DateTime t;
+            if (!DateTime::TryParseIso(a[1], t)) throw ScriptError("not an ISO-8601 UTC time: " + a[1]);
+            d.clock()->set(t);
+        } else if (!a.empty()) {
+            throw ScriptError("usage: clock +S | clock set ISO | clock");
+        }
+        out << d.clock()->utcNow().ToIso() << "Z\n";
+    });
+    addCommand("scene", [needArgs](ScriptDriver& d, const Args& a, std::ostream& out) {
+        needArgs(a, 0, "scene");
+        Scene* s = d.runtime().activeScene();
+        out << (s ? s->name() : std::string("none")) << "\n";
+    });
+    addCommand("log", [needArgs](ScriptDriver& d, const Args& a, std::ostream& out) {
+        needArgs(a, 0, "log");
+        for (const auto& l : d.log_->take())
+            out << l << "\n";
+    });
+    addCommand("quit", [](ScriptDriver& d, const Args&, std::ostream&) {
+        d.quit_ = true;
+        d.runtime().quit();
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+
+// The running tweens; stepped once a frame after the routines.
+class Tweens {
+public:
+    void step(float /*scaledSeconds*/, float /*unscaledSeconds*/) {}
+};
+
+}  // namespace Engine

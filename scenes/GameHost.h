@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/driver/EngineOptions.h"
+
+namespace Engine {
+class Backend;
+class FakeClock;
+class Runtime;
+class ScriptDriver;
+}  // namespace Engine
+
+namespace Scenes {
+
+// The whole game in one object: the engine runtime with the game's scenes registered, a back-end and
+// the script driver. The executable runs one; scenario tests run one in process.
+class GameHost {
+public:
+    // Headless: a fake clock (at options.clock, else the system's now) and fixed-length frames.
+    explicit GameHost(const Engine::EngineOptions& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Loads the first scene.
+    void start();
+
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::Backend& backend() { return *backend_; }
+    Engine::FakeClock& clock() { return *clock_; }
+    Engine::ScriptDriver& driver() { return *driver_; }
+
+    // Runs one command line and returns its answer.
+    std::string command(const std::string& line);
+
+private:
+    Engine::FakeClock* clock_ = nullptr;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::unique_ptr<Engine::Backend> backend_;
+    std::unique_ptr<Engine::ScriptDriver> driver_;
+};
+
+}  // namespace Scenes

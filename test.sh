@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Debug build with AddressSanitizer and UBSan, runs every test,
+# then runs the threaded tests again under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc)
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev
+
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target test_game
+TSAN_OPTIONS="halt_on_error=1" build/tsan/tests/test_game --gtest_filter='*Thread*'
