@@ -27,6 +27,9 @@ class RoutineHandle;
 // - OnDestroy: when the component, or its object, is really destroyed; Destroy is deferred to the end of
 //   the frame and the object stays readable until then.
 // - OnApplicationPause(paused), OnApplicationQuit: sent to every active, enabled component.
+// - OnMouseDown, OnMouseDrag, OnMouseUp, OnMouseUpAsButton: pointer 0 on the topmost 2D collider of the
+//   object (see PointerRouter): down when pressed on it, drag every frame while held, up to the object
+//   that got the down wherever the pointer is, and up-as-button when released over that same collider.
 // The frame order itself is documented in Runtime::frame.
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -45,6 +48,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

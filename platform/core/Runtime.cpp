@@ -51,6 +51,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(st
     assets_ = std::make_unique<TextAssets>(options_.contentDir.empty() ? TextAssets::defaultDirectory()
                                                                        : options_.contentDir);
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    if (auto table = assets_->load("sprites")) sprites_.load(*table);
 }
 
 Runtime::~Runtime() {
@@ -110,6 +111,8 @@ void Runtime::frames(int count, double unscaledSeconds) {
 void Runtime::beginFrame(double unscaledSeconds) {
     inFrame_ = true;
     input_.beginFrame();
+    eventSystem_.process(input_);
+    pointerRouter_.process(*this, input_);
     ++time_.frameCount;
     const auto dt = static_cast<float>(std::max(0.0, unscaledSeconds));
     time_.unscaledDeltaTime = dt;
@@ -125,6 +128,7 @@ void Runtime::runFixedSteps() {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
+        input_.beginFixedStep();
         for (auto& c : liveSnapshot())
             if (c->live_) c->FixedUpdate();
     }

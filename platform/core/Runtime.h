@@ -21,6 +21,9 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tweens.h"
+#include "platform/twod/PointerRouter.h"
+#include "platform/twod/SpriteTable.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -55,7 +58,7 @@ public:
     static bool hasCurrent();
 
     // One frame, in this order:
-    //   1. the back-end's input events
+    //   1. the back-end's input events, then pointer routing to UI controls and to scene colliders
     //   2. fixed steps (FixedUpdate), one per fixedDeltaTime of scaled time
     //   3. pending Starts
     //   4. Update, in enable order
@@ -117,6 +120,9 @@ public:
     TextAssets& assets() { return *assets_; }
     Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
+    EventSystem& eventSystem() { return eventSystem_; }
+    PointerRouter& pointerRouter() { return pointerRouter_; }
+    SpriteTable& sprites() { return sprites_; }
     double realtimeSinceStartup() const { return realtime_; }
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -167,6 +173,9 @@ private:
     Time::State time_;
     Tweens tweens_;
     Input input_;
+    EventSystem eventSystem_;
+    PointerRouter pointerRouter_;
+    SpriteTable sprites_;
     std::thread::id mainThread_;
     double realtime_ = 0.0;
 

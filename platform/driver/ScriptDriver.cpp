@@ -7,6 +7,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/core/Runtime.h"
+#include "platform/driver/InputCommands.h"
 #include "platform/log/LogCapture.h"
 #include "platform/time/Clock.h"
 
@@ -15,6 +16,7 @@ namespace Engine {
 ScriptDriver::ScriptDriver(Runtime& runtime, Backend& backend, FakeClock* clock)
     : runtime_(runtime), backend_(backend), clock_(clock), log_(std::make_unique<LogCapture>()) {
     addBuiltins();
+    addInputCommands(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ namespace Engine {
 
 class Backend;
 class FakeClock;
+class GameObject;
 class LogCapture;
 class Runtime;
 
@@ -51,6 +54,11 @@ public:
     void runFrames(int count);
     bool quitRequested() const { return quit_; }
 
+    // What `dump` adds about an object beyond its name, state and position (UI controls add theirs).
+    using DumpExtra = std::function<void(GameObject& object, nlohmann::ordered_json& out)>;
+    void addDumpExtra(DumpExtra extra) { dumpExtras_.push_back(std::move(extra)); }
+    const std::vector<DumpExtra>& dumpExtras() const { return dumpExtras_; }
+
     static Args split(const std::string& line);
     static double toNumber(const std::string& text, const char* what);
 
@@ -62,6 +70,7 @@ private:
     FakeClock* clock_;
     std::unique_ptr<LogCapture> log_;
     std::map<std::string, Command> commands_;
+    std::vector<DumpExtra> dumpExtras_;
     bool quit_ = false;
     bool lastFailed_ = false;
 };

@@ -29,10 +29,20 @@ double SystemClock::unixSeconds() const {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+double FakeClock::unixSeconds() const {
+    std::lock_guard lock(mutex_);
+    return base_ + offset_;
+}
+
+void FakeClock::set(double unixSeconds) {
+    std::lock_guard lock(mutex_);
+    base_ = unixSeconds;
+    offset_ = 0.0;
+}
+
 void FakeClock::advance(double seconds) {
-    double current = now_.load();
-    while (!now_.compare_exchange_weak(current, current + seconds)) {
-    }
+    std::lock_guard lock(mutex_);
+    offset_ += seconds;
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/time/DateTime.h"
@@ -41,17 +41,21 @@ public:
 // A clock for tests and scripted runs: starts where it is set and moves only with frames and jumps.
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(double unixSeconds = 1'767'225'600.0 /* 2026-01-01 00:00 UTC */) : now_(unixSeconds) {}
+    explicit FakeClock(double unixSeconds = 1'767'225'600.0 /* 2026-01-01 00:00 UTC */)
+        : base_(unixSeconds) {}
 
-    double unixSeconds() const override { return now_.load(); }
+    double unixSeconds() const override;
     void onFrame(double unscaledSeconds) override { advance(unscaledSeconds); }
 
-    void set(double unixSeconds) { now_.store(unixSeconds); }
+    void set(double unixSeconds);
     void set(DateTime utc) { set(utc.UnixSeconds()); }
     void advance(double seconds);
 
 private:
-    std::atomic<double> now_;
+    // Small steps are summed apart from the large epoch value, so thousands of frames do not drift.
+    mutable std::mutex mutex_;
+    double base_;
+    double offset_ = 0.0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/math/Vector2.h"
+
+namespace Engine {
+
+class BoxCollider2D;
+class GameObject;
+class Input;
+class Runtime;
+
+// Sends the mouse hooks of Component to the topmost 2D collider under pointer 0: down when pressed on
+// it, drag every frame while held, up to the object that got the down wherever the pointer is (and
+// up-as-button when released over that same collider). Stepped by the runtime right after the frame's
+// input events. Topmost: the highest sorting layer and order of the object's sprite, then the lower z,
+// then the later object in the hierarchy.
+class PointerRouter {
+public:
+    void process(Runtime& runtime, Input& input);
+
+    // The topmost enabled collider containing the world point, or null.
+    static BoxCollider2D* hit(Runtime& runtime, Vector2 world);
+    GameObject* captured() const;
+
+private:
+    std::weak_ptr<GameObject> captured_;
+};
+
+}  // namespace Engine
