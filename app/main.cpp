@@ -1,32 +1,42 @@
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Runtime.h"
 #include "platform/driver/EngineOptions.h"
 #include "platform/driver/ScriptDriver.h"
-#include "platform/log/Log.h"
+#include "platform/io/Files.h"
 #include "scenes/GameHost.h"
 
-int main(int argc, char** argv) {
-    const Engine::EngineOptions options =
-        Engine::EngineOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options.error.empty()) {
-        std::cerr << "vellicor: " << options.error << "\n" << Engine::EngineOptions::usage();
-        return 2;
-    }
-    if (options.help) {
-        std::cout << Engine::EngineOptions::usage();
-        return 0;
-    }
-    if (!options.headless) {
-        std::cerr << "vellicor: the window back-end is not built yet; run with --headless --script FILE|-\n";
-        return 1;
-    }
+namespace {
 
-    Scenes::GameHost host(options);
-    host.start();
-    const std::string script = options.script.empty() ? "-" : options.script;
+// The window: SDL drawing, sound and movies, and the `shot FILE` script command.
+std::unique_ptr<Scenes::GameHost> openWindow(const Engine::EngineOptions& options) {
+    std::string error;
+    Engine::SdlBackend::Options windowOptions;
+    auto window = Engine::SdlBackend::create(windowOptions, error);
+    if (!window) {
+        std::cerr << "vellicor: " << error << "\n";
+        return nullptr;
+    }
+    Engine::SdlBackend* sdl = window.get();
+    auto host = std::make_unique<Scenes::GameHost>(options, std::move(window));
+    if (auto audio = sdl->createAudio()) host->runtime().audio().setBackend(std::move(audio));
+    host->runtime().video().setBackend(sdl->createVideo());
+    host->driver().addCommand(
+        "shot", [sdl](Engine::ScriptDriver& d, const Engine::ScriptDriver::Args& a, std::ostream&) {
+            if (a.size() != 1) throw Engine::ScriptError("usage: shot FILE");
+            sdl->requestScreenshot(a[0]);
+            d.runFrames(1);
+            if (!sdl->lastScreenshotOk()) throw Engine::ScriptError("cannot write the screenshot " + a[0]);
+        });
+    return host;
+}
+
+int runScript(Scenes::GameHost& host, const std::string& script) {
     if (script == "-") {
         host.driver().run(std::cin, std::cout, false);
         return 0;
@@ -37,4 +47,30 @@ int main(int argc, char** argv) {
         return 2;
     }
     return host.driver().run(file, std::cout, true) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Engine::EngineOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::cerr << "vellicor: " << options.error << "\n" << Engine::EngineOptions::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Engine::EngineOptions::usage();
+        return 0;
+    }
+    std::unique_ptr<Scenes::GameHost> host;
+    if (options.headless) {
+        host = std::make_unique<Scenes::GameHost>(options);
+    } else {
+        host = openWindow(options);
+        if (!host) return 1;
+    }
+    host->start();
+    if (options.headless) return runScript(*host, options.script.empty() ? "-" : options.script);
+    if (!options.script.empty()) return runScript(*host, options.script);
+    host->runUntilQuit();
+    return 0;
 }

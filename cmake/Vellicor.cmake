@@ -34,16 +34,23 @@ function(vellicor_library name)
     vellicor_warnings(${name})
 endfunction()
 
-# vellicor_test(<name> DIR <dir> DEPS <target>...): one GoogleTest program per test folder.
+# vellicor_test_program(<name> DIR <dir> DEPS <target>...): one GoogleTest program per test folder.
+function(vellicor_test_program name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vellicor_testsupport GTest::gtest GTest::gmock)
+    vellicor_warnings(${name})
+endfunction()
+
+# vellicor_test(<name> DIR <dir> DEPS <target>...): a test program whose tests CTest runs one by one.
 function(vellicor_test name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vellicor_testsupport GTest::gtest GTest::gmock)
-    vellicor_warnings(${name})
+    vellicor_test_program(${name} DIR ${ARG_DIR} DEPS ${ARG_DEPS})
     gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "VELLICOR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()

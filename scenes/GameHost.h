@@ -18,8 +18,11 @@ namespace Scenes {
 // the script driver. The executable runs one; scenario tests run one in process.
 class GameHost {
 public:
-    // Headless: a fake clock (at options.clock, else the system's now) and fixed-length frames.
-    explicit GameHost(const Engine::EngineOptions& options);
+    // Without a back-end it runs headless: fixed-length frames and a fake clock (at options.clock, else
+    // the system's now). With one (the window), the system clock runs unless options.clock asks for a
+    // fake one.
+    explicit GameHost(const Engine::EngineOptions& options,
+                      std::unique_ptr<Engine::Backend> backend = nullptr);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -29,7 +32,10 @@ public:
 
     Engine::Runtime& runtime() { return *runtime_; }
     Engine::Backend& backend() { return *backend_; }
-    Engine::FakeClock& clock() { return *clock_; }
+    // The fake clock, or null when the system clock runs.
+    Engine::FakeClock* fakeClock() { return clock_; }
+    // Runs frames until the game or the window asks to quit.
+    void runUntilQuit();
     Engine::ScriptDriver& driver() { return *driver_; }
 
     // Runs one command line and returns its answer.
@@ -37,8 +43,8 @@ public:
 
 private:
     Engine::FakeClock* clock_ = nullptr;
+    std::unique_ptr<Engine::Backend> backend_;  // outlives the runtime, whose audio may be the window's
     std::unique_ptr<Engine::Runtime> runtime_;
-    std::unique_ptr<Engine::Backend> backend_;
     std::unique_ptr<Engine::ScriptDriver> driver_;
 };
 

@@ -7,11 +7,9 @@ packages=(
     libspdlog-dev libfmt-dev nlohmann-json3-dev libtweeny-dev
     libcurl4-openssl-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    fonts-dejavu-core fonts-wqy-microhei xvfb xauth
 )
-if [[ "${VELLICOR_WINDOW:-0}" == 1 ]]; then
-    packages+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-               fonts-dejavu-core fonts-wqy-microhei xvfb xauth)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -24,6 +25,7 @@
 #include "platform/twod/PointerRouter.h"
 #include "platform/twod/SpriteTable.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/video/VideoSystem.h"
 
 namespace Engine {
 
@@ -123,6 +125,8 @@ public:
     EventSystem& eventSystem() { return eventSystem_; }
     PointerRouter& pointerRouter() { return pointerRouter_; }
     SpriteTable& sprites() { return sprites_; }
+    AudioSystem& audio() { return audio_; }
+    VideoSystem& video() { return video_; }
     double realtimeSinceStartup() const { return realtime_; }
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -176,6 +180,8 @@ private:
     EventSystem eventSystem_;
     PointerRouter pointerRouter_;
     SpriteTable sprites_;
+    AudioSystem audio_;
+    VideoSystem video_;
     std::thread::id mainThread_;
     double realtime_ = 0.0;
 

@@ -9,6 +9,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/twod/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiInspect.h"
 
 namespace Engine {
 namespace {
@@ -99,7 +102,30 @@ void addPointerCommands(ScriptDriver& driver) {
     });
 }
 
+// Clicks a UI control the way a finger would: through the raycast, so a covered or non-interactable
+// control is not clicked; the answer says why.
+void click(ScriptDriver& d, const std::string& path) {
+    GameObject& target = objectAt(d.runtime(), path);
+    const auto point = UiInspect::clickPoint(target);
+    if (!point) throw ScriptError(path + " is not a UI control");
+    const auto hits = d.runtime().eventSystem().raycastAll(*point);
+    tapAt(d, *point);
+    if (hits.empty() || !hits.front().gameObject) throw ScriptError("nothing to click at " + path);
+    GameObject& top = *hits.front().gameObject;
+    if (&top != &target && !top.transform().IsChildOf(target.transform()))
+        throw ScriptError(path + " is covered by " + top.path());
+    if (const auto* s = target.GetComponent<Selectable>(); s && !s->IsInteractable())
+        throw ScriptError(path + " is not interactable");
+}
+
 void addKeyAndAppCommands(ScriptDriver& driver) {
+    driver.addCommand("click", [](ScriptDriver& d, const Args& a, std::ostream&) {
+        if (a.size() != 1) throw ScriptError("usage: click UI/PATH");
+        click(d, a[0]);
+    });
+    driver.addCommand("shot", [](ScriptDriver&, const Args&, std::ostream&) {
+        throw ScriptError("screenshots need the window back-end");
+    });
     driver.addCommand("type", [](ScriptDriver& d, const Args& a, std::ostream&) {
         std::string text;
         for (const auto& w : a)
@@ -143,6 +169,10 @@ void addLookCommands(ScriptDriver& driver) {
         j["path"] = o.path();
         j["active"] = o.activeInHierarchy();
         j["position"] = {p.x, p.y, p.z};
+        const auto ui = UiInspect::inspect(o);
+        if (ui.text) j["text"] = *ui.text;
+        if (ui.interactable) j["interactable"] = *ui.interactable;
+        if (ui.fill) j["fill"] = *ui.fill;
         for (const auto& extra : d.dumpExtras())
             extra(o, j);
         out << j.dump() << "\n";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/twod/SpriteTable.h"
+
+namespace Engine {
+
+// Paints the placeholder picture of a sprite into 32-bit RGBA pixels (bytes R, G, B, A), with a darker
+// outline so neighbouring shapes stay apart. Edges are smoothed by 4x4 supersampling.
+class ShapeRaster {
+public:
+    static std::vector<std::uint32_t> paint(SpriteShape shape, Color color, int width, int height);
+    // Whether the unit-square point (u, v in 0..1) is inside the shape.
+    static bool inside(SpriteShape shape, float u, float v);
+};
+
+}  // namespace Engine
