@@ -55,6 +55,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(st
 }
 
 Runtime::~Runtime() {
+    shuttingDown_ = true;
     for (auto& scene : scenes_)
         unloadScene(*scene);
     unloadScene(*kept_);

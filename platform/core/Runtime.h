@@ -78,6 +78,8 @@ public:
     bool applicationPaused() const { return paused_; }
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    // True while the runtime tears its scenes down; components may skip work meant for the player.
+    bool shuttingDown() const { return shuttingDown_; }
 
     // Scenes.
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -202,6 +204,7 @@ private:
     bool inFrame_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool shuttingDown_ = false;
 };
 
 // Static facades in the style the game code is written in.

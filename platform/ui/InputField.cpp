@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/Runtime.h"
+
 #include <algorithm>
 
 #include "platform/input/Input.h"
@@ -136,6 +138,8 @@ void InputField::onDeselect() {
 void InputField::endEdit() {
     if (!editing_) return;
     editing_ = false;
+    // A half-typed entry is not submitted just because the engine is shutting down.
+    if (Runtime::hasCurrent() && Runtime::current().shuttingDown()) return;
     auto keep = shared_from_this();
     const std::string value = text_;
     onEndEdit.Invoke(value);

@@ -230,3 +230,21 @@ TEST_F(InputFieldTest, ANonInteractableFieldTakesNoTyping) {
 }
 
 }  // namespace
+
+TEST(InputFieldShutdownTest, AnEditOpenWhenTheEngineShutsDownIsNotSubmitted) {
+    std::vector<std::string> ended;
+    {
+        TestSupport::TestRuntime test;
+        auto& rt = test.runtime();
+        rt.input().setScreenSize(540, 960);
+        auto& canvas = rt.createObject("Canvas").AddComponent<Engine::Canvas>();
+        auto& rect = Engine::RectTransform::Create("Console", &canvas.transform());
+        rect.gameObject().AddComponent<Engine::Image>();
+        auto& field = rect.gameObject().AddComponent<Engine::InputField>();
+        field.onEndEdit.AddListener([&ended](std::string t) { ended.push_back(std::move(t)); });
+        rt.eventSystem().SetSelectedGameObject(&field.gameObject());
+        field.setText("half a comm");
+        ASSERT_TRUE(field.isFocused());
+    }
+    EXPECT_TRUE(ended.empty());
+}

@@ -1,0 +1,5 @@
+#include "features/calendar/EventManager.h"
+
+EventManager::EventManager() = default;
+
+void EventManager::tick(float /*inDeltaTime*/) {}

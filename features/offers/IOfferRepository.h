@@ -1,0 +1,7 @@
+#pragma once
+
+// The stored list of timed offers, as the offer manager and rules use it.
+class IOfferRepository {
+public:
+    virtual ~IOfferRepository() = default;
+};

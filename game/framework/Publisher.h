@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "game/framework/ISubcriber.h"
+#include "game/framework/Mail.h"
+#include "game/framework/MyDelegate.h"
+
+namespace Vellicor::Observer {
+
+// The game's one mail bus. Delivery, subscription and the drain belong to the main thread; only
+// sendToMainThreadMail may be called from any thread.
+class Publisher {
+public:
+    class SubcriberMediator;
+
+    Publisher();
+    Publisher(const Publisher&) = delete;
+    Publisher& operator=(const Publisher&) = delete;
+
+    // Appends, unless this subscriber is already in the name's list.
+    void addSub(MailEnum inMailName, std::shared_ptr<ISubcriber> inTarget);
+    // Removes the first occurrence; nothing when absent.
+    void removeSub(MailEnum inMailName, const ISubcriber* inTarget);
+    // Removes every mediator whose owner is inOwner, from every name.
+    void removeAllEventMediatorOwner(const void* inOwner);
+
+    // Delivers at once and queues one copy per frame under the name | AFTER_TICK (the first one's data
+    // stays).
+    void sendMail(const Mail& inMail);
+    void sendMail(MailEnum inMailName, MailData inData = {}, MailData inTarget = {});
+    // Queues for the next drain; a later mail of the same name replaces a queued one in place. Any thread.
+    void sendToMainThreadMail(MailEnum inMailName, MailData inData = {}, MailData inTarget = {});
+
+    // The drain, once per frame: delivers what was queued before it began.
+    void tick();
+
+    // The engine's main thread when a runtime runs, else the thread that created the bus.
+    bool onMainThread() const;
+
+private:
+    using SubscriberList = std::vector<std::shared_ptr<ISubcriber>>;
+
+    void sendMailNow(const Mail& inMail);
+    void deliver(const std::shared_ptr<ISubcriber>& inSubscriber, const Mail& inMail) const;
+    void assertMainThread() const;
+
+    std::map<MailEnum, SubscriberList> subsribers;
+    // Shared with posting threads; the drain swaps it out under the lock and delivers outside it.
+    std::mutex lastTickMailsLock;
+    std::vector<Mail> lastTickMails;
+    std::thread::id mainThread;
+};
+
+// Adapts one bean handler to the bus; its owner is the bean, by identity.
+class Publisher::SubcriberMediator final : public ISubcriber {
+    struct Key {};
+
+public:
+    // A mediator subscribed to inMailEnum on GrandManager::Publisher(), or on the given bus.
+    static std::shared_ptr<SubcriberMediator> create(Managers::MyDelegate inMethod, MailEnum inMailEnum,
+                                                     const void* inOwner);
+    static std::shared_ptr<SubcriberMediator> create(Publisher& inBus, Managers::MyDelegate inMethod,
+                                                     MailEnum inMailEnum, const void* inOwner);
+
+    SubcriberMediator(Key, Managers::MyDelegate inMethod, const void* inOwner);
+
+    void sendMail(const Mail& inMail) override;
+    const void* getOwner() const { return owner; }
+
+private:
+    Managers::MyDelegate method;
+    const void* owner;
+};
+
+}  // namespace Vellicor::Observer

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+// The hub every analytics event goes through. Until its services are connected, events go nowhere.
+class AnalyticsManager : public Engine::Component {
+public:
+    // The hub of the running game, or null.
+    static AnalyticsManager* instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void LogEvent(const std::string& name, const std::string& parameterName,
+                  const std::string& parameterValue);
+
+private:
+    static AnalyticsManager* instance_;
+};
