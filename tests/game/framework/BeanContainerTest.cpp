@@ -149,6 +149,7 @@ TEST_F(BeanContainerTest, ASharedRecordIsHeldByTheFieldsItFillsUntilItLeaves) {
 }
 
 TEST_F(BeanContainerTest, DetachingLogsTheBeansAndIgnoresStrangers) {
+    GrandManager::getInst();  // a test run on its own would otherwise log "new GrandManager" below
     Engine::LogCapture capture;
     Thing& stranger = beans.make<Thing>();
     beans.detach(BeanRef::of(&stranger));
