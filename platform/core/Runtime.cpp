@@ -5,10 +5,13 @@
 #include <limits>
 
 #include "platform/backend/Backend.h"
+#include "platform/config/Settings.h"
 #include "platform/core/Component.h"
+#include "platform/device/HeadlessDevice.h"
 #include "platform/io/Files.h"
 #include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
+#include "platform/net/Http.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +51,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(st
     random_ = options_.random ? std::move(options_.random)
                               : std::make_unique<Random>(static_cast<std::uint32_t>(clock_->unixSeconds()));
     files_ = std::make_unique<Files>(options_.dataDir.empty() ? Files::defaultDataPath() : options_.dataDir);
+    settings_ = std::make_unique<Settings>(*files_);
+    device_ = std::make_unique<HeadlessDevice>();
+    http_ = std::make_unique<Http>();
     assets_ = std::make_unique<TextAssets>(options_.contentDir.empty() ? TextAssets::defaultDirectory()
                                                                        : options_.contentDir);
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -61,6 +67,10 @@ Runtime::~Runtime() {
     unloadScene(*kept_);
     routines_.clear();
     if (g_current == this) g_current = nullptr;
+}
+
+void Runtime::setDevice(std::unique_ptr<Device> device) {
+    if (device) device_ = std::move(device);
 }
 
 Runtime& Runtime::current() {

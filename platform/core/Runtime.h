@@ -31,7 +31,10 @@ namespace Engine {
 
 class Backend;
 class Component;
+class Device;
 class Files;
+class Http;
+class Settings;
 class TextAssets;
 
 using SceneBuilder = std::function<void(Scene& scene)>;
@@ -122,6 +125,11 @@ public:
     Random& random() { return *random_; }
     Files& files() { return *files_; }
     TextAssets& assets() { return *assets_; }
+    Settings& settings() { return *settings_; }
+    Device& device() { return *device_; }
+    // Replaces the device services (the window back-end gives desktop ones).
+    void setDevice(std::unique_ptr<Device> device);
+    Http& http() { return *http_; }
     Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
     EventSystem& eventSystem() { return eventSystem_; }
@@ -176,6 +184,9 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<TextAssets> assets_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Http> http_;
     Time::State time_;
     Tweens tweens_;
     Input input_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "features/inventory/SkinModel.h"
+
+// The skin collection and the ascension counters per world.
+struct SkinsModel {
+    std::vector<SkinModel> items;
+    std::array<int, 8> collected{};     // per world 0 to 6 (science, and every branch below world 5)
+    std::array<int, 8> collectedWar{};  // worlds 5 and 6 of the war branch
+    std::array<int, 8> collectedCul{};  // worlds 5 and 6 of the culture branch
+    std::map<int, SkinModel> cashFind;  // lookup by skin key; rebuilt, never written
+
+    template <class V>
+    void fields(V& v) {
+        v("items", items);
+        v("collected", collected);
+        v("collectedWar", collectedWar);
+        v("collectedCul", collectedCul);
+    }
+
+    // Every ascension: the seven worlds plus the branch worlds 5 and 6.
+    int getAllAscend() const {
+        std::int64_t sum = 0;
+        for (int w = 0; w < 7; ++w)
+            sum += collected[w];
+        for (int w = 5; w < 7; ++w)
+            sum += static_cast<std::int64_t>(collectedWar[w]) + collectedCul[w];
+        return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    }
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/save/AGameDataController.h"
+
+namespace GameData::Controllers {
+
+// The Play Games saved game "vkr_data.dat".
+class GPGController final : public AGameDataController {
+public:
+    explicit GPGController(StorageCallback inCallback);
+
+    const char* name() const override { return "GPGController"; }
+
+    static constexpr const char* fileNameGPG = "vkr_data.dat";
+
+    // Not connected yet: answers at once that it has nothing.
+    class Load final : public Operations::LoadOperation {
+    public:
+        using LoadOperation::LoadOperation;
+
+    protected:
+        void operation() override { stop(false); }
+    };
+
+    // Not connected yet: answers at once that nothing was stored.
+    class Save final : public Operations::SaveOperation {
+    public:
+        using SaveOperation::SaveOperation;
+
+    protected:
+        void operation() override { stop(false); }
+    };
+};
+
+}  // namespace GameData::Controllers

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Vellicor::Models {
+
+class PersistentData;
+
+// Makes a record read from outside safe to use: indices and enumerations into their ranges, the board
+// capacity within a world row, fixed arrays at their sizes, lists and texts bounded. Fields at their
+// defaults stay as they are, so a fresh record passes unchanged. Returns what it changed.
+class PersistentDataNormaliser {
+public:
+    static constexpr int LEVELS = 43;  // creature templates: the egg and levels 1 to 42
+    static constexpr int MAX_LEVEL = 42;
+    static constexpr int WORLDS = 7;
+    static constexpr int SLOTS = 20;
+    static constexpr int MAX_STACK = 100000;
+    static constexpr std::size_t MAX_ZOO_CREATURES = 256;
+    static constexpr std::size_t MAX_ITEMS = 256;
+    static constexpr std::size_t MAX_SKINS = 128;
+    static constexpr std::size_t MAX_OFFERS = 64;
+    static constexpr std::size_t MAX_REWARDS = 16;
+    static constexpr std::size_t MAX_EVENTS = 16;
+    static constexpr std::size_t MAX_EVENT_DAYS = 100;
+    static constexpr std::size_t MAX_VERSION_TEXT = 32;
+    static constexpr std::size_t MAX_SHORT_TEXT = 64;
+    static constexpr std::size_t MAX_TEXT = 256;
+
+    static std::vector<std::string> normalise(PersistentData& inData);
+};
+
+}  // namespace Vellicor::Models
