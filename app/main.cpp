@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlDevice.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/EngineOptions.h"
 #include "platform/driver/ScriptDriver.h"
@@ -26,6 +27,8 @@ std::unique_ptr<Scenes::GameHost> openWindow(const Engine::EngineOptions& option
     auto host = std::make_unique<Scenes::GameHost>(options, std::move(window));
     if (auto audio = sdl->createAudio()) host->runtime().audio().setBackend(std::move(audio));
     host->runtime().video().setBackend(sdl->createVideo());
+    host->runtime().setDevice(
+        std::make_unique<Engine::SdlDevice>(host->runtime().files().persistentDataPath()));
     host->driver().addCommand(
         "shot", [sdl](Engine::ScriptDriver& d, const Engine::ScriptDriver::Args& a, std::ostream&) {
             if (a.size() != 1) throw Engine::ScriptError("usage: shot FILE");

@@ -25,6 +25,9 @@ public:
     virtual NetworkReachability reachability() const = 0;
     // Opens a web page in the browser.
     virtual void openUrl(const std::string& url) = 0;
+    // The system clipboard (main thread only).
+    virtual void setClipboard(const std::string& text) = 0;
+    virtual std::string clipboard() const = 0;
     // False when the platform cannot answer at all; otherwise `answer` comes later, on a thread of the
     // platform's choosing, never inside this call.
     virtual bool requestAdvertisingIdentifier(AdvertisingIdAnswer answer) = 0;

@@ -93,4 +93,14 @@ std::vector<std::string> HeadlessDevice::openedUrls() const {
     return openedUrls_;
 }
 
+void HeadlessDevice::setClipboard(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    clipboard_ = text;
+}
+
+std::string HeadlessDevice::clipboard() const {
+    std::lock_guard lock(mutex_);
+    return clipboard_;
+}
+
 }  // namespace Engine

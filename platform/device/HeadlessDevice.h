@@ -25,6 +25,8 @@ public:
     std::string packageId() const override;
     NetworkReachability reachability() const override;
     void openUrl(const std::string& url) override;
+    void setClipboard(const std::string& text) override;
+    std::string clipboard() const override;
     bool requestAdvertisingIdentifier(AdvertisingIdAnswer answer) override;
 
     void setDeviceUniqueIdentifier(std::string value);
@@ -50,6 +52,7 @@ private:
     std::optional<AdvertisingAnswer> advertisingAnswer_;
     std::vector<AdvertisingIdAnswer> heldRequests_;
     std::vector<std::string> openedUrls_;
+    std::string clipboard_;
 };
 
 }  // namespace Engine
