@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/Backend.h"
 #include "platform/driver/EngineOptions.h"
 
 namespace Engine {
-class Backend;
 class FakeClock;
 class Runtime;
 class ScriptDriver;
@@ -27,7 +27,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Loads the first scene.
+    // Installs the backend client with this engine's settings, HTTP client, device and clock, then loads
+    // the first scene. Replace the runtime's device before this, not after: the client keeps it.
     void start();
 
     Engine::Runtime& runtime() { return *runtime_; }
@@ -42,10 +43,14 @@ public:
     std::string command(const std::string& line);
 
 private:
+    // The backend client of the process while this host runs.
+    class BackendInstall;
+
     Engine::FakeClock* clock_ = nullptr;
     std::unique_ptr<Engine::Backend> backend_;  // outlives the runtime, whose audio may be the window's
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::ScriptDriver> driver_;
+    std::unique_ptr<BackendInstall> backendInstall_;
 };
 
 }  // namespace Scenes

@@ -24,6 +24,25 @@ struct SkinsModel {
         v("collectedCul", collectedCul);
     }
 
+    // The record of exactly that level and branch, or null; callers normalise the branch.
+    const SkinModel* getItem(int inLevel, BranchType inBranch) const {
+        for (const SkinModel& skin : items)
+            if (skin.evoLevel == inLevel && skin.branch == inBranch) return &skin;
+        return nullptr;
+    }
+    // Skins owned of a creature; levels up to 30 are kept under science.
+    int getItemCount(int inLevel, BranchType inBranch) const {
+        const SkinModel* skin = getItem(inLevel, inLevel <= 30 ? BranchType::science : inBranch);
+        return skin ? skin->value : 0;
+    }
+    // Ascensions of a world; the branch counts only for worlds 5 and 6.
+    int getCountCollectedInWorld(int inWorld, BranchType inBranch) const {
+        if (inWorld < 0 || inWorld >= static_cast<int>(collected.size())) return 0;
+        if (inBranch == BranchType::war && inWorld > 4) return collectedWar[inWorld];
+        if (inBranch == BranchType::culture && inWorld > 4) return collectedCul[inWorld];
+        return collected[inWorld];
+    }
+
     // Every ascension: the seven worlds plus the branch worlds 5 and 6.
     int getAllAscend() const {
         std::int64_t sum = 0;

@@ -12,6 +12,9 @@ public:
         v("targetTime", targetTime);
     }
 
+    // The length of a flight in seconds.
+    int HowMuchSecondsToFly() const { return howMuchSecondsToFly; }
+
 private:
     int howMuchSecondsToFly = 28800;
 };

@@ -33,6 +33,10 @@ public:
     // to the mission's progress.
     void merge() { stages.resize(static_cast<std::size_t>(MAX_STAGES)); }
 
+    // The programme has started.
+    bool IsActive() const { return isActive; }
+    void IsActive(bool inValue) { isActive = inValue; }
+
 private:
     bool isActive = false;
 };

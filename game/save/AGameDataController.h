@@ -23,6 +23,9 @@ public:
     virtual void trySave(std::string json, float inDataTimePlayed);
     // The class name, for log lines.
     virtual const char* name() const = 0;
+    // Stops answers from other threads and later frames before the coordinator goes away; after it the
+    // storage calls back no more. The coordinator calls it on every storage before destroying any.
+    virtual void shutdown() {}
 
     std::unique_ptr<Operations::LoadOperation> load;
     std::unique_ptr<Operations::SaveOperation> save;

@@ -51,6 +51,9 @@ GameDataManager::GameDataManager(Engine::Files& inFiles) : mainThread_(std::this
 }
 
 GameDataManager::~GameDataManager() {
+    // No storage may call back while another one is already gone: the callback walks them all.
+    for (const auto& storage : _controllers)
+        storage->shutdown();
     unregisterLive();
     GameDataManager* self = this;
     _inst.compare_exchange_strong(self, nullptr);

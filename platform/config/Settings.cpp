@@ -38,6 +38,14 @@ const std::vector<Settings::Entry>& Settings::entries() {
         {PROBE_RELEASE_URL, "", "the web page fetched at start-up to tell whether the device is online"},
         {PROBE_TEST_URL, "", "the test connectivity probe"},
         {SITE_URL, "", "the maker's web site, whose /privacy and /terms pages are opened"},
+        {PLAY_GAMES_FOLDER, "", "the Play Games stand-in's saved games; empty: <data folder>/playgames"},
+        {PLAY_GAMES_SIGN_IN, "",
+         "the Play Games stand-in's sign-in answer: accept (also when empty) or refuse"},
+        {PLAY_GAMES_SELECT, "",
+         "the Play Games selection screen's choice: first (the newest; also when empty), "
+         "new or cancel"},
+        {"sdk.publisher.trackingPrompt", "",
+         "the publisher stand-in's tracking-permission prompt: empty (none), or allow / deny (asked once)"},
     };
     return table;
 }

@@ -42,6 +42,9 @@ public:
     static constexpr std::string_view PROBE_RELEASE_URL = "probe.release.url";
     static constexpr std::string_view PROBE_TEST_URL = "probe.test.url";
     static constexpr std::string_view SITE_URL = "site.url";
+    static constexpr std::string_view PLAY_GAMES_FOLDER = "playGames.folder";
+    static constexpr std::string_view PLAY_GAMES_SIGN_IN = "playGames.signIn";
+    static constexpr std::string_view PLAY_GAMES_SELECT = "playGames.select";
 
     // Every known key with its default, in the order the file lists them.
     static const std::vector<Entry>& entries();

@@ -434,6 +434,14 @@ void Runtime::processSceneLoads() {
 
 void Runtime::loadSceneNow(const std::string& name) {
     auto builder = builders_.at(name);
+    // A held load belongs to the scene that is going away; left queued it would hold back every later
+    // load (a loader scene loaded again preloads the game scene afresh).
+    for (auto& op : asyncLoads_) {
+        if (op->allowSceneActivation) continue;
+        op->abandoned_ = true;
+        Log::info("held load of {} abandoned", op->sceneName_);
+    }
+    std::erase_if(asyncLoads_, [](const auto& op) { return op->abandoned_; });
     auto old = std::move(scenes_);
     scenes_.clear();
     active_ = nullptr;

@@ -108,14 +108,19 @@ void click(ScriptDriver& d, const std::string& path) {
     GameObject& target = objectAt(d.runtime(), path);
     const auto point = UiInspect::clickPoint(target);
     if (!point) throw ScriptError(path + " is not a UI control");
+    // Judged before the tap: a click may load another scene, and the target is gone after it.
+    std::string refused;
     const auto hits = d.runtime().eventSystem().raycastAll(*point);
+    if (hits.empty() || !hits.front().gameObject) {
+        refused = "nothing to click at " + path;
+    } else if (GameObject& top = *hits.front().gameObject;
+               &top != &target && !top.transform().IsChildOf(target.transform())) {
+        refused = path + " is covered by " + top.path();
+    } else if (const auto* s = target.GetComponent<Selectable>(); s && !s->IsInteractable()) {
+        refused = path + " is not interactable";
+    }
     tapAt(d, *point);
-    if (hits.empty() || !hits.front().gameObject) throw ScriptError("nothing to click at " + path);
-    GameObject& top = *hits.front().gameObject;
-    if (&top != &target && !top.transform().IsChildOf(target.transform()))
-        throw ScriptError(path + " is covered by " + top.path());
-    if (const auto* s = target.GetComponent<Selectable>(); s && !s->IsInteractable())
-        throw ScriptError(path + " is not interactable");
+    if (!refused.empty()) throw ScriptError(refused);
 }
 
 void addKeyAndAppCommands(ScriptDriver& driver) {

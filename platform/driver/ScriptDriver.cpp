@@ -91,8 +91,11 @@ void ScriptDriver::addBuiltins() {
         needArgs(a, 1, "seconds S");
         const double s = toNumber(a[0], "seconds");
         if (s < 0) throw ScriptError("seconds needs a value >= 0");
-        const double frame = d.backend().nextFrameSeconds();
-        d.runFrames(static_cast<int>(std::ceil(s / frame - 1e-9)));
+        // Counted in the frames' own unscaled time, so a window's real-time frames last as long as
+        // headless ones (a little float slack keeps 60 frames of 1/60 s at one second).
+        const double end = d.runtime().time().unscaledTime + s - 1e-6;
+        while (d.runtime().time().unscaledTime < end && !d.runtime().quitRequested() && !d.backend().quitRequested())
+            d.runFrames(1);
     });
     addCommand("clock", [](ScriptDriver& d, const Args& a, std::ostream& out) {
         if (!d.clock()) throw ScriptError("the clock is not a fake clock");

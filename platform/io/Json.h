@@ -16,6 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonRecord.h"
+#include "platform/io/JsonTape.h"
+#include "platform/io/JsonTapeReader.h"
+#include "platform/io/JsonTextWriter.h"
+
 // Plain records and their JSON text.
 //
 // A record lists its saved fields once, in the order they are written:
@@ -33,83 +38,18 @@
 // Vectors and maps are replaced whole, each element starting from its own defaults; a std::array is read
 // element by element in place (elements beyond the text's array keep their values, extra ones are
 // ignored). A value of the wrong type or out of the field's range is skipped and listed in the report.
+// Each name appears once in a record's list.
+//
+// write and read stream between the record and the text; toJson and fromJson do the same through a
+// tree, for callers that compose JSON values, and give the same results.
 namespace Engine::Json {
 
 using Value = nlohmann::ordered_json;
 
-// Texts nested deeper than this are refused before parsing.
-inline constexpr std::size_t maxDepth = 64;
-
-// What a read could not use. `error` is set when the text was refused as a whole.
-struct ReadReport {
-    std::string error;
-    std::vector<std::string> skipped;  // "field path: reason"
-
-    bool clean() const { return error.empty() && skipped.empty(); }
-};
-
 namespace detail {
 
-struct FieldProbe {
-    template <class M>
-    void operator()(std::string_view, M&) {}
-};
-
-template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, FieldProbe& p) {
-    t.fields(p);
-};
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class X, class A>
-struct IsVector<std::vector<X, A>> : std::true_type {};
-
-template <class T>
-struct IsArray : std::false_type {};
-template <class X, std::size_t N>
-struct IsArray<std::array<X, N>> : std::true_type {};
-
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class X, class C, class A>
-struct IsStringMap<std::map<std::string, X, C, A>> : std::true_type {};
-
-template <class T>
-inline constexpr bool unsupported = false;
-
-// Where a value sits in the record ("items[2].count"); built as a chain on the stack and turned into
-// text only when something is skipped.
-struct Path {
-    const Path* parent = nullptr;
-    std::string_view key;
-    std::size_t index = 0;
-    bool isIndex = false;
-
-    Path child(std::string_view name) const { return {this, name, 0, false}; }
-    Path element(std::size_t i) const { return {this, {}, i, true}; }
-    std::string text() const;
-};
-
-// Non-finite values saturate (NaN becomes 0); a float keeps its shortest decimal form.
-double writableFloat(float value);
-double writableDouble(double value);
-// The nearest finite float or double to a JSON number.
-float readableFloat(double value);
-double readableDouble(double value);
-
-bool deeperThan(std::string_view text, std::size_t limit);
+// The tree path, for callers that compose JSON values: every read and write of a text streams instead.
 std::optional<Value> parse(std::string_view text, ReadReport* report);
-
-class Skips {
-public:
-    explicit Skips(ReadReport* report) : report_(report) {}
-    void add(const Path& path, std::string reason) const;
-    void wrongType(const Path& path, std::string_view expected, const Value& got) const;
-
-private:
-    ReadReport* report_;
-};
 
 template <class M>
 Value encode(const M& value);
@@ -166,34 +106,13 @@ Value encode(const M& value) {
 
 template <class I>
 bool fitsInteger(const Value& json, I& out) {
-    if (json.is_number_unsigned()) {
-        const auto n = json.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return false;
-        out = static_cast<I>(n);
-        return true;
-    }
-    if (json.is_number_integer()) {
-        const auto n = json.get<std::int64_t>();
-        if constexpr (std::is_signed_v<I>) {
-            if (n < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-                n > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
-                return false;
-        } else {
-            if (n < 0 ||
-                static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                return false;
-        }
-        out = static_cast<I>(n);
-        return true;
-    }
-    // An integral float: the range is [-2^digits, 2^digits) for signed types, [0, 2^digits) otherwise,
-    // both bounds exact in a double.
-    const double d = json.get<double>();
-    const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
-    const double low = std::is_signed_v<I> ? -limit : 0.0;
-    if (!(d >= low && d < limit)) return false;
-    out = static_cast<I>(d);
-    return true;
+    if (json.is_number_unsigned()) return fitsInteger(json.get<std::uint64_t>(), out);
+    if (json.is_number_integer()) return fitsInteger(json.get<std::int64_t>(), out);
+    return fitsInteger(json.get<double>(), out);
+}
+
+inline void wrongType(const Skips& skips, const Path& path, std::string_view expected, const Value& got) {
+    skips.wrongType(path, expected, got.type_name());
 }
 
 template <class M>
@@ -219,7 +138,7 @@ private:
 template <class I>
 bool decodeInteger(const Value& json, I& value, const Path& path, const Skips& skips) {
     if (!json.is_number()) {
-        skips.wrongType(path, "integer", json);
+        wrongType(skips, path, "integer", json);
         return false;
     }
     if (json.is_number_float() && std::trunc(json.get<double>()) != json.get<double>()) {
@@ -236,7 +155,7 @@ bool decodeInteger(const Value& json, I& value, const Path& path, const Skips& s
 template <class M>
 bool decodeSequence(const Value& json, M& value, const Path& path, const Skips& skips) {
     if (!json.is_array()) {
-        skips.wrongType(path, "array", json);
+        wrongType(skips, path, "array", json);
         return false;
     }
     if constexpr (IsVector<M>::value) {
@@ -259,7 +178,7 @@ bool decodeSequence(const Value& json, M& value, const Path& path, const Skips& 
 template <class M>
 bool decodeMap(const Value& json, M& value, const Path& path, const Skips& skips) {
     if (!json.is_object()) {
-        skips.wrongType(path, "object", json);
+        wrongType(skips, path, "object", json);
         return false;
     }
     M out;
@@ -276,7 +195,7 @@ template <class M>
 bool decode(const Value& json, M& value, const Path& path, const Skips& skips) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!json.is_boolean()) {
-            skips.wrongType(path, "boolean", json);
+            wrongType(skips, path, "boolean", json);
             return false;
         }
         value = json.get<bool>();
@@ -290,7 +209,7 @@ bool decode(const Value& json, M& value, const Path& path, const Skips& skips) {
         return decodeInteger(json, value, path, skips);
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!json.is_number()) {
-            skips.wrongType(path, "number", json);
+            wrongType(skips, path, "number", json);
             return false;
         }
         if constexpr (std::is_same_v<M, float>) {
@@ -302,7 +221,7 @@ bool decode(const Value& json, M& value, const Path& path, const Skips& skips) {
         return true;
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!json.is_string()) {
-            skips.wrongType(path, "string", json);
+            wrongType(skips, path, "string", json);
             return false;
         }
         value = json.get_ref<const std::string&>();
@@ -313,7 +232,7 @@ bool decode(const Value& json, M& value, const Path& path, const Skips& skips) {
         return decodeMap(json, value, path, skips);
     } else if constexpr (Record<M>) {
         if (!json.is_object()) {
-            skips.wrongType(path, "object", json);
+            wrongType(skips, path, "object", json);
             return false;
         }
         ObjectReader reader(json, path, skips);
@@ -332,10 +251,12 @@ Value toJson(const T& record) {
     return detail::encode(record);
 }
 
-// Compact text, keys in declared order. Invalid UTF-8 in strings is written as U+FFFD.
+// Compact text, keys in declared order. Invalid UTF-8 in strings is written as U+FFFD. Streamed: the
+// same text as toJson(record).dump(-1, ' ', false, Value::error_handler_t::replace), without the tree.
 template <class T>
 std::string write(const T& record) {
-    return toJson(record).dump(-1, ' ', false, Value::error_handler_t::replace);
+    static_assert(detail::Record<T>, "a record needs a fields(v) member template");
+    return detail::TextWriter::text(record);
 }
 
 // False (record untouched) when `json` is not an object.
@@ -353,12 +274,24 @@ bool fromJson(const Value& json, T& record, ReadReport* report = nullptr) {
 
 // False (record untouched) when the text does not parse, is not an object or is nested too deep. The
 // record is touched only after the whole text has parsed, so a failed read never leaves it half-read.
+// Reads with the same rules and the same report as parse + fromJson, without building the tree.
 template <class T>
 bool read(std::string_view text, T& record, ReadReport* report = nullptr) {
+    static_assert(detail::Record<T>, "a record needs a fields(v) member template");
     if (report) *report = {};
-    const auto json = detail::parse(text, report);
-    return json && fromJson(*json, record, report);
+    const auto tape = detail::Tape::parse(text, report ? &report->error : nullptr);
+    if (!tape) return false;
+    if (tape->kind(0) != detail::Tape::Kind::Object) {
+        if (report) report->error = "not a JSON object but " + std::string(tape->typeName(0));
+        return false;
+    }
+    const detail::Skips skips(report);
+    detail::TapeReader(*tape, skips).decode(0, record, detail::Path{});
+    return true;
 }
+
+// True when `read` would accept the text as a whole: it parses and is nested no deeper than maxDepth.
+bool isValid(std::string_view text);
 
 template <class T>
 bool equal(const T& a, const T& b) {

@@ -2,6 +2,10 @@
 
 AnalyticsManager* AnalyticsManager::instance_ = nullptr;
 
+void AnalyticsManager::Log::LevelReached(int /*lvl*/, float /*timePlayed*/) {}
+
+void AnalyticsManager::Log::WorldReached(int /*worldNum*/, float /*timePlayed*/) {}
+
 AnalyticsManager* AnalyticsManager::instance() {
     return instance_;
 }

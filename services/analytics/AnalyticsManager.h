@@ -7,6 +7,13 @@
 // The hub every analytics event goes through. Until its services are connected, events go nowhere.
 class AnalyticsManager : public Engine::Component {
 public:
+    // Game-level hooks.
+    struct Log {
+        // A new highest creature level.
+        static void LevelReached(int lvl, float timePlayed);
+        static void WorldReached(int worldNum, float timePlayed);
+    };
+
     // The hub of the running game, or null.
     static AnalyticsManager* instance();
 

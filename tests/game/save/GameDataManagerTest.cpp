@@ -88,11 +88,20 @@ TEST_F(GameDataManagerTest, AFirstStartWritesAFreshRecordAndReadsItBack) {
     ASSERT_TRUE(live());
     EXPECT_TRUE(live()->infoLoaded.IsLoaded);
     EXPECT_EQ(world.read(world.state()), live()->toJson());
-    EXPECT_TRUE(manager->isLoaded);
-    for (std::size_t i = GPG; i <= TX; ++i) {
+    // Not signed in: Play Games and the social-id server end at once without a copy.
+    for (const std::size_t i : {GPG, FB}) {
+        EXPECT_FALSE(storage(i).load->IsProcessing) << i;
         EXPECT_FALSE(storage(i).load->IsSuccessful) << i;
         EXPECT_FALSE(storage(i).load->Data()) << i;
     }
+    // The empty iCloud store yields a fresh record.
+    EXPECT_TRUE(storage(ICLOUD).load->IsSuccessful);
+    ASSERT_TRUE(storage(ICLOUD).load->Data());
+    EXPECT_EQ(storage(ICLOUD).load->Data()->timePlayed, 0.0f);
+    // The backend client has no user id yet: its load waits, and so does isLoaded.
+    EXPECT_TRUE(storage(TX).load->IsProcessing);
+    EXPECT_FALSE(storage(TX).load->Data());
+    EXPECT_FALSE(manager->isLoaded);
     EXPECT_TRUE(log.contains("info: InCallback target:LocalController type:LOAD"));
     EXPECT_TRUE(log.contains("info: InCallback target:TXController type:LOAD"));
     EXPECT_TRUE(log.contains("info: InCallback target:LocalController type:SAVE"));
@@ -132,6 +141,7 @@ TEST_F(GameDataManagerTest, TheBackendTakesASaveOnlyWithAtLeastThePlayTimeItHold
     auto& backend = storage(TX);
     backend.load->Data(copyWith(5000.0f));
     backend.load->IsSuccessful = true;
+    backend.load->IsProcessing = false;  // as if its load had finished
     Engine::LogCapture log;
     live()->timePlayed = 4000.0f;
     manager->save(false);
@@ -236,7 +246,7 @@ TEST_F(GameDataManagerTest, ACallbackFromAnotherThreadComparesWithTheLastKnownPl
 
 TEST_F(GameDataManagerTest, IsLoadedWaitsForEveryLoad) {
     start();
-    EXPECT_TRUE(manager->isLoaded);
+    EXPECT_FALSE(manager->isLoaded);  // the backend's load waits for a user id
     storage(TX).load->IsProcessing = true;
     manager->InCallback(storage(GPG), TypeOperation::LOAD);
     EXPECT_FALSE(manager->isLoaded);

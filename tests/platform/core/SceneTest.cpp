@@ -98,3 +98,21 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AHeldLoadIsAbandonedWhenItsSceneIsReplacedAndDoesNotBlockLaterLoads) {
+    rt.loadScene("One");
+    auto held = rt.loadSceneAsync("Two");
+    held->allowSceneActivation = false;
+    rt.frames(10);
+    rt.loadScene("One");  // e.g. the loader scene loaded again
+    EXPECT_TRUE(held->abandoned());
+    auto again = rt.loadSceneAsync("Two");
+    rt.frames(10);
+    EXPECT_TRUE(again->isDone());
+    EXPECT_FALSE(held->isDone());
+    EXPECT_EQ(rt.activeScene()->name(), "Two");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The merge board at its fullest: all seven worlds, the three branches of worlds 5 and 6, every slot
+// of every row filled (220 creatures). Measured: a frame of the whole game scene, the game logic's share
+// of it (the board controller's heartbeat and every creature's step), and applying an offline span of
+// one minute against one of thirty days.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "game/board/CreatureMover.h"
+#include "game/board/GameController.h"
+#include "game/save/GameDataManager.h"
+#include "game/save/LoadOperation.h"
+#include "game/save/PersistentData.h"
+#include "game/save/PersistentDataManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Files.h"
+#include "platform/log/Log.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
+#include "scenes/SceneMain.h"
+
+namespace {
+
+using Vellicor::Models::PersistentData;
+
+constexpr int kWorlds = 7;
+constexpr int kSlots = 20;
+constexpr int kTemplates = 43;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+std::shared_ptr<PersistentData> fullBoard(std::int64_t inNowTicks, bool inFilled) {
+    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
+    d->tutorialStep = TutorialStep::disable;
+    d->firstEggClicked = d->secondEggClicked = d->mergedFirstTime = true;
+    d->evoMaxLevel = d->evoMaxLevelAllTime = 42;
+    d->worldUnlocked = 6;
+    d->maxCreaturesNum = kSlots;
+    d->lastLoginTime = inNowTicks;
+    d->upgradesData.piggyBank = 2;
+    d->isMusicSetUp = d->isSoundSetUp = true;
+    for (auto* known :
+         {&d->creaturesInvent, &d->creaturesInventCulture, &d->creaturesInventWar, &d->creaturesInventAllTime,
+          &d->creaturesInventCultureAllTime, &d->creaturesInventWarAllTime})
+        known->assign(kTemplates, true);
+    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
+        const bool science = branch == &d->worldData;
+        branch->assign(kWorlds, WorldStruct{});
+        for (int w = 0; w < kWorlds; ++w) {
+            WorldStruct& world = (*branch)[static_cast<std::size_t>(w)];
+            const bool filled = inFilled && (science || w >= 5);
+            for (int s = 0; s < kSlots; ++s)
+                world.creaturesArray.push_back(CreatureStruct{filled ? 6 * w + 1 + s % 6 : -1, s});
+            world.creaturesNum = filled ? kSlots : 0;
+        }
+    }
+    return d;
+}
+
+// One game scene over the full board, entered as the loader leaves it.
+class FullBoard {
+public:
+    explicit FullBoard(bool inFilled = true)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("board_bench_" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(dir_);
+        Engine::Log::setConsole(false);
+        Engine::Runtime::Options options;
+        options.dataDir = dir_.string();
+        auto clock = std::make_unique<Engine::FakeClock>();
+        clock_ = clock.get();
+        options.clock = std::move(clock);
+        options.random = std::make_unique<Engine::Random>(7u);
+        runtime_ = std::make_unique<Engine::Runtime>(std::move(options));
+        runtime_->files().write(runtime_->files().persistentDataPath() + "/state.json",
+                                fullBoard(clock_->localTicks(), inFilled)->toJson());
+        runtime_->createObject("PersistentManager")
+            .AddComponent<PersistentDataManager>()
+            .coordinator()
+            ->StartGame(true);
+        runtime_->registerScene(Scenes::SceneMainName, Scenes::buildSceneMain);
+        runtime_->loadScene(Scenes::SceneMainName);
+        runtime_->frames(2, kFrame);
+    }
+    ~FullBoard() {
+        runtime_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    FullBoard(const FullBoard&) = delete;
+    FullBoard& operator=(const FullBoard&) = delete;
+
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::FakeClock& clock() { return *clock_; }
+    GameController& gc() { return *GameController::instance; }
+
+    int creatures() {
+        int n = 0;
+        for (const auto* grid : {&gc().creaturesArray, &gc().creaturesArrayCulture, &gc().creaturesArrayWar})
+            for (int w = 0; w < kWorlds; ++w)
+                for (int s = 0; s < kSlots; ++s)
+                    n += GameController::moverAt(*grid, w, s) ? 1 : 0;
+        return n;
+    }
+
+private:
+    std::filesystem::path dir_;
+    Engine::FakeClock* clock_ = nullptr;
+    std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    FullBoard board;
+    state.counters["creatures"] = board.creatures();
+    for (auto _ : state)
+        board.runtime().frame(kFrame);
+    state.counters["creatures_after"] = board.creatures();
+}
+BENCHMARK(BM_FullBoardFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// The same scene with an empty board (one egg): what the engine and the HUD cost without creatures.
+void BM_EmptyBoardFrame(benchmark::State& state) {
+    FullBoard board(false);
+    for (auto _ : state)
+        board.runtime().frame(kFrame);
+    state.counters["creatures"] = board.creatures();
+}
+BENCHMARK(BM_EmptyBoardFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// The game logic alone: the steps of the board controller and of every creature, as a frame runs them
+// (frame time and tweens advance through a real frame every 60 steps, so income and walks keep going).
+void BM_FullBoardLogic(benchmark::State& state) {
+    FullBoard board;
+    std::vector<CreatureMover*> movers;
+    for (const auto* grid :
+         {&board.gc().creaturesArray, &board.gc().creaturesArrayCulture, &board.gc().creaturesArrayWar})
+        for (int w = 0; w < kWorlds; ++w)
+            for (int s = 0; s < kSlots; ++s)
+                if (CreatureMover* m = GameController::moverAt(*grid, w, s)) movers.push_back(m);
+    int step = 0;
+    for (auto _ : state) {
+        board.gc().Update();
+        for (CreatureMover* m : movers)
+            if (!m->toDeath) m->Update();
+        if (++step % 60 == 0) {
+            state.PauseTiming();
+            board.runtime().frame(kFrame);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["creatures"] = static_cast<double>(movers.size());
+}
+BENCHMARK(BM_FullBoardLogic)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// Resuming after an offline span: every timer, the laboratory's stored DNA, the piggy bank, the egg
+// refill and the income recount.
+void BM_Offline(benchmark::State& state) {
+    FullBoard board;
+    const auto seconds = static_cast<std::int64_t>(state.range(0));
+    for (auto _ : state) {
+        board.gc()._dataManager->lastLoginTime = board.clock().localTicks() - seconds * kTicksPerSecond;
+        board.runtime().setApplicationPaused(false);
+    }
+    state.counters["offline_s"] = static_cast<double>(seconds);
+}
+BENCHMARK(BM_Offline)->Arg(60)->Arg(30 * 24 * 3600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

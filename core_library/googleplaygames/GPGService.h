@@ -1,0 +1,92 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core_library/googleplaygames/GPGMainThreadQueue.h"
+#include "platform/core/Ref.h"
+#include "platform/sdk/playgames/PlayGames.h"
+
+namespace Engine {
+class Clock;
+}
+
+namespace com::tamblix::googleplaygames {
+
+class GPGLoad;
+class GPGSave;
+class GPGServicePump;
+
+// The game's door to Play Games: one-time set-up, sign-in, and the reading and writing of a named saved
+// game (snapshot) as bytes, opened with the conflicts resolved by the longest played time. Without a
+// name the player picks a saved game in the selection screen.
+//
+// Main thread only. Every answer comes on the main thread on a later frame, never inside the call; a
+// kept scene object ("GPGService") drains the answers once a frame, so frames must run. Failures answer
+// false or no bytes; nothing throws and nothing is retried.
+class GPGService {
+public:
+    using SignInCallback = std::function<void(bool signedIn)>;
+    using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>> bytes)>;
+    using SaveCallback = std::function<void(bool saved)>;
+
+    // `clock`: the date of the saved games' descriptions; null: the running engine's.
+    explicit GPGService(std::unique_ptr<Engine::PlayGames> inPlayGames,
+                        const Engine::Clock* inClock = nullptr);
+    ~GPGService();
+    GPGService(const GPGService&) = delete;
+    GPGService& operator=(const GPGService&) = delete;
+
+    // The process's service: the installed one, else one made on first use over the folder stand-in that
+    // the running engine's settings name.
+    static GPGService& Inst();
+    static GPGService& Install(std::unique_ptr<Engine::PlayGames> inPlayGames,
+                               const Engine::Clock* inClock = nullptr);
+    static void Uninstall();
+
+    // Once: configures the client with saved games and makes it the social platform.
+    void InitGpg();
+    void SignIn(SignInCallback inCallback);
+    void SignOut();
+    void Load(std::optional<std::string> inFilename, BytesCallback inCallback);
+    // `inPlayedTime` becomes the saved game's played time, which decides conflicts.
+    void Save(std::optional<std::string> inFilename, std::vector<std::uint8_t> inData,
+              SaveCallback inCallback, std::chrono::milliseconds inPlayedTime = std::chrono::milliseconds(0));
+
+    bool authenticated() const { return playGames_->authenticated(); }
+
+    bool isWaitingForAuth = false;
+    bool isInitGPG = false;
+    const std::unique_ptr<GPGLoad> loadInst;
+    const std::unique_ptr<GPGSave> saveInst;
+
+    // For the two flows.
+    Engine::PlayGames& playGames() const { return *playGames_; }
+    const Engine::Clock& clock() const;
+    // Runs `inWork` on the main thread on a later frame.
+    void later(GPGMainThreadQueue::Work inWork);
+    // A callback for the Play Games client that brings its answer to the main thread.
+    template <class... A>
+    std::function<void(A...)> relay(std::type_identity_t<std::function<void(A...)>> inAnswer) {
+        return [queue = std::weak_ptr<GPGMainThreadQueue>(queue_), inAnswer](A... args) {
+            if (const auto q = queue.lock())
+                q->post([inAnswer, ... args = std::move(args)]() mutable { inAnswer(std::move(args)...); });
+        };
+    }
+
+private:
+    void ensurePump();
+
+    std::unique_ptr<Engine::PlayGames> playGames_;
+    const Engine::Clock* clock_;
+    std::shared_ptr<GPGMainThreadQueue> queue_ = std::make_shared<GPGMainThreadQueue>();
+    Engine::Ref<GPGServicePump> pump_;
+};
+
+}  // namespace com::tamblix::googleplaygames

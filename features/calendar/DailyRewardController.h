@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+// The daily-reward streak.
+class DailyRewardController : public Engine::Component {
+public:
+    // The one of the game scene, or null.
+    static DailyRewardController* instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Rolls the streak on when a new reward day has begun.
+    void CheckRewards() {}
+    // Redraws the daily-reward button and badges.
+    void RefreshWidgets() {}
+};

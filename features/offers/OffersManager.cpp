@@ -1,0 +1,11 @@
+#include "features/offers/OffersManager.h"
+
+OffersManager* OffersManager::instance = nullptr;
+
+void OffersManager::Awake() {
+    instance = this;
+}
+
+void OffersManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,16 @@
+#include "game/board/GOU.h"
+
+Engine::GameObject& GOU::setActiveTrue(Engine::GameObject& inObject) {
+    inObject.SetActive(true);
+    return inObject;
+}
+
+void GOU::setActive(const Engine::Ref<Engine::GameObject>& inObject, bool inValue) {
+    if (Engine::GameObject* object = inObject.get(); object && object->activeSelf() != inValue)
+        object->SetActive(inValue);
+}
+
+bool GOU::isActive(const Engine::Ref<Engine::GameObject>& inObject) {
+    const Engine::GameObject* object = inObject.get();
+    return object && object->activeInHierarchy();
+}

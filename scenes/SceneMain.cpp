@@ -1,0 +1,216 @@
+// The game scene "SceneMain": the merge board, its seven world areas, the board controller with its
+// templates and balance values, the HUD and its windows.
+//
+// Object names (scripts and tests find and drag board objects by them):
+//   Main Camera                                   the camera; it shows one whole world area at a time
+//   Board/science/World_<w>                       worlds 0 to 4, stacked 30 units apart (y = 30 w)
+//   Board/Branched                                the branch container of worlds 5 and 6 (slides sideways)
+//   Board/Branched/<branch>/World_<w>             worlds 5 and 6 of "science", "culture" (x +15), "war" (x
+//   -15)
+//   .../World_<w>/Area                            the world's wander area (a box, no pointer input)
+//   Board/science/World_0/FirstEggArea            where the first eggs and creatures stay in the tutorial
+//   .../World_<w>/Egg_s<slot>                     an egg in a slot of the world's row
+//   .../World_<w>/Creature_s<slot>_L<level>       a creature of a level in a slot, e.g.
+//                                                 Board/science/World_0/Creature_s3_L2
+//   GameController, GameController/Tutorial       the board controller and the tutorial
+//   HUD/..., HUD/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
+//                                                 (e.g. HUD/Windows/UIMessageNoRoom/ButtonClose)
+#include "scenes/SceneMain.h"
+
+#include <string>
+
+#include "features/calendar/DailyRewardController.h"
+#include "features/laboratory/LabController.h"
+#include "features/offers/OffersManager.h"
+#include "features/quests/QuestManager.h"
+#include "game/audio_text/SoundManager.h"
+#include "game/board/ComboLine.h"
+#include "game/board/GameController.h"
+#include "game/board/Tutorial.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/twod/BoxCollider2D.h"
+#include "platform/twod/Camera.h"
+#include "platform/twod/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneMainBalance.h"
+#include "scenes/SceneMainHud.h"
+#include "scenes/SceneMainTemplates.h"
+#include "ui/hud/UIIngame.h"
+
+namespace Scenes {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+constexpr int kWorlds = 7;
+constexpr int kFirstBranchWorld = 5;
+constexpr float kWorldHeight = 30.0f;
+constexpr float kBranchOffset = 15.0f;
+constexpr Vector2 kAreaSize{4.0f, 6.0f};
+constexpr Vector2 kAreaOffset{0.0f, -0.3f};
+constexpr Vector2 kFirstEggAreaCentre{0.15f, 0.35f};
+constexpr Vector2 kFirstEggAreaSize{3.4f, 1.6f};
+constexpr float kCameraHalfHeight = 5.0f;
+
+GameObject& create(const std::string& inName, GameObject* inParent = nullptr) {
+    return Engine::Runtime::current().createObject(inName, inParent ? &inParent->transform() : nullptr);
+}
+
+// A box that only measures: disabled, so it never takes a tap meant for a creature.
+Engine::BoxCollider2D& area(GameObject& inParent, const std::string& inName, Vector2 inCentre,
+                            Vector2 inSize) {
+    GameObject& object = create(inName, &inParent);
+    object.transform().setLocalPosition({inCentre.x, inCentre.y, 0.0f});
+    auto& box = object.AddComponent<Engine::BoxCollider2D>();
+    box.size = inSize;
+    box.setEnabled(false);
+    return box;
+}
+
+GameObject& world(GameObject& inParent, int inWorld) {
+    GameObject& object = create("World_" + std::to_string(inWorld), &inParent);
+    object.transform().setLocalPosition({0.0f, kWorldHeight * static_cast<float>(inWorld), 0.0f});
+    GameObject& ground = create("Ground", &object);
+    auto& sprite = ground.AddComponent<Engine::SpriteRenderer>();
+    sprite.sprite = "world_bg_" + std::to_string(inWorld);
+    sprite.sortingLayerName = "Background";
+    return object;
+}
+
+struct Board {
+    std::vector<GameController::Area> science, culture, war;
+    GameController::Area firstEggs;
+    GameObject* branched = nullptr;
+};
+
+Board buildBoard() {
+    Board board;
+    GameObject& root = create("Board");
+    GameObject& science = create("science", &root);
+    for (int w = 0; w < kFirstBranchWorld; ++w) {
+        GameObject& container = world(science, w);
+        const auto a = area(container, "Area", kAreaOffset, kAreaSize).ref<Engine::BoxCollider2D>();
+        board.science.push_back(a);
+        if (w == 0)
+            board.firstEggs = area(container, "FirstEggArea", kFirstEggAreaCentre, kFirstEggAreaSize)
+                                  .ref<Engine::BoxCollider2D>();
+    }
+    // Worlds below 5 are shared by every branch.
+    board.culture = board.war = board.science;
+    GameObject& branched = create("Branched", &root);
+    board.branched = &branched;
+    const std::pair<const char*, float> branches[] = {
+        {"science", 0.0f}, {"culture", kBranchOffset}, {"war", -kBranchOffset}};
+    for (const auto& [name, x] : branches) {
+        GameObject& branch = create(name, &branched);
+        branch.transform().setLocalPosition({x, 0.0f, 0.0f});
+        auto& list = std::string(name) == "science"   ? board.science
+                     : std::string(name) == "culture" ? board.culture
+                                                      : board.war;
+        for (int w = kFirstBranchWorld; w < kWorlds; ++w)
+            list.push_back(
+                area(world(branch, w), "Area", kAreaOffset, kAreaSize).ref<Engine::BoxCollider2D>());
+    }
+    return board;
+}
+
+Tutorial& buildTutorial(GameObject& inController) {
+    GameObject& object = create("Tutorial", &inController);
+    Tutorial& tutorial = object.AddComponent<Tutorial>();
+    GameObject& hand = create("TutorialHand", &object);
+    auto& sprite = hand.AddComponent<Engine::SpriteRenderer>();
+    sprite.sprite = "ui_hand";
+    sprite.sortingLayerName = "Effects";
+    hand.AddComponent<Engine::Animator>(std::vector<Engine::AnimatorState>{
+        {"TutorialHand_Idle", 1.0f, true, ""}, {"TutorialHand_Stop", 0.2f, false, ""}});
+    hand.SetActive(false);
+    tutorial.tutorialHand = hand.ref();
+    return tutorial;
+}
+
+void buildManagers() {
+    GameObject& sound = create("GameManager");
+    sound.AddComponent<SoundManager>(SoundManager::loadSoundList());
+    GameObject& managers = create("Managers");
+    managers.AddComponent<QuestManager>();
+    managers.AddComponent<DailyRewardController>();
+    managers.AddComponent<OffersManager>();
+}
+
+void bindController(GameController& gc, const Board& board, const SceneMainHud::Canvases& canvases,
+                    UIIngame& hud, Tutorial& tutorial, LabController& lab) {
+    gc.canvasMain = canvases.main->ref();
+    gc.canvasZoo = canvases.zoo->ref();
+    gc.canvasCommon = canvases.common->ref();
+    gc._labController = lab.ref<LabController>();
+    gc._uiIngame = hud.ref<UIIngame>();
+    gc._tutorial = tutorial.ref<Tutorial>();
+    gc.firstEggBounds = board.firstEggs;
+    gc.worldBounds = board.science;
+    gc.worldBoundsCulture = board.culture;
+    gc.worldBoundsWar = board.war;
+    gc.branchedWorldsContainer = board.branched->ref();
+    gc.highlightFX = SceneMainTemplates::highlight();
+    gc.coinTextFX = SceneMainTemplates::coinText();
+    gc.creaturesPrototype = SceneMainTemplates::creatures(BranchType::science, false);
+    gc.creaturesPrototypeCulture = SceneMainTemplates::creatures(BranchType::culture, false);
+    gc.creaturesPrototypeWar = SceneMainTemplates::creatures(BranchType::war, false);
+    gc.creaturesPrototype_Skin = SceneMainTemplates::creatures(BranchType::science, true);
+    gc.creaturesPrototypeCulture_Skin = SceneMainTemplates::creatures(BranchType::culture, true);
+    gc.creaturesPrototypeWar_Skin = SceneMainTemplates::creatures(BranchType::war, true);
+    if (UIIngame* ui = &hud; ui->uiCombo) SceneMainBalance::apply(gc, *ui->uiCombo);
+}
+
+// Every reference the board reads must be bound, or the scene says which is not.
+void check(const GameController& gc, const UIIngame& hud) {
+    std::vector<std::string> missing = SceneMainHud::missingReferences(hud);
+    const auto need = [&missing](bool inBound, const char* inName) {
+        if (!inBound) missing.emplace_back(inName);
+    };
+    need(gc.worldBounds.size() == kWorlds && gc.worldBoundsCulture.size() == kWorlds &&
+             gc.worldBoundsWar.size() == kWorlds,
+         "worldBounds");
+    for (const auto* areas : {&gc.worldBounds, &gc.worldBoundsCulture, &gc.worldBoundsWar})
+        for (const auto& a : *areas)
+            need(a && a->transform().parent(), "world area");
+    need(bool(gc.firstEggBounds), "firstEggBounds");
+    for (const auto* templates :
+         {&gc.creaturesPrototype, &gc.creaturesPrototypeCulture, &gc.creaturesPrototypeWar,
+          &gc.creaturesPrototype_Skin, &gc.creaturesPrototypeCulture_Skin, &gc.creaturesPrototypeWar_Skin})
+        need(templates->size() == 43, "creature templates");
+    need(bool(gc.highlightFX) && bool(gc.coinTextFX), "effect templates");
+    need(bool(gc._uiIngame) && bool(gc._tutorial) && bool(gc._labController), "board references");
+    need(gc.GOLD_DNA_MULTIPLIER == 10 && gc.epicMultiplier.size() == kWorlds &&
+             gc.ascendMultiplier.size() == kWorlds,
+         "balance values");
+    for (const auto& name : missing)
+        Engine::Log::error("SceneMain: {} is not bound", name);
+}
+
+}  // namespace
+
+void buildSceneMain(Engine::Scene& /*scene*/) {
+    GameObject& camera = create("Main Camera");
+    camera.transform().setPosition({0.0f, 0.0f, -10.0f});
+    camera.AddComponent<Engine::Camera>().orthographicSize = kCameraHalfHeight;
+    buildManagers();
+    SceneMainHud::Canvases canvases;
+    UIIngame& hud = SceneMainHud::build(canvases);
+    const Board board = buildBoard();
+    GameObject& controller = create("GameController");
+    GameController& gc = controller.AddComponent<GameController>();
+    Tutorial& tutorial = buildTutorial(controller);
+    LabController& lab = create("Laboratory").AddComponent<LabController>();
+    auto& debug = create("DebugText", canvases.common).AddComponent<Engine::Text>();
+    debug.setRaycastTarget(false);
+    gc.debugText = debug.ref<Engine::Text>();
+    bindController(gc, board, canvases, hud, tutorial, lab);
+    check(gc, hud);
+}
+
+}  // namespace Scenes

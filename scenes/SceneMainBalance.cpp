@@ -1,0 +1,60 @@
+// The game scene's balance values: every value the board leaves to the scene, in one table, each with
+// the reason for it.
+#include "scenes/SceneMainBalance.h"
+
+#include <vector>
+
+#include "game/board/ComboLine.h"
+#include "game/board/GameController.h"
+
+namespace Scenes::SceneMainBalance {
+namespace {
+
+struct Balance {
+    // Per cent of income per active gold DNA: ten gold DNA double the board's income.
+    int GOLD_DNA_MULTIPLIER = 10;
+    // A drop in about 1 of 50 spawns above level 12: a few per world once the middle worlds are reached.
+    float GOLD_DNA_SPAWN_CHANCE = 0.02f;
+    // The merger clears the board once per 20 minutes: strong, so it must wait.
+    float MERGER_COOLDOWN = 1200.0f;
+    // A full combo bar doubles a world for one minute before its upgrades lengthen it.
+    float X2_TIMER_BONUS = 60.0f;
+    // Five reward videos, then a ten-minute pause: the budget of an ordinary session.
+    float REWARD_COOLDOWN = 600.0f;
+    int REWARD_VIDEO_MAX = 5;
+    // The first video offer a minute after it could appear, so it does not greet the player at once.
+    float VIDEO_OFFER_START_COOLDOWN = 60.0f;
+    // The egg timer's base interval: a new egg every 10 s before the egg-spawn upgrades.
+    float SPAWN_TIME_BASE = 10.0f;
+    // Once a minute: little play is lost when the app dies, few writes on the phone's storage.
+    float AUTOSAVE_COOLDOWN = 60.0f;
+    // One owned skin doubles a creature's income, in every world.
+    std::vector<int> epicMultiplier{2, 2, 2, 2, 2, 2, 2};
+    // One ascension of a world doubles the income of its creatures again.
+    std::vector<int> ascendMultiplier{2, 2, 2, 2, 2, 2, 2};
+    // Creature shop price growth per purchase, steeper in later worlds whose incomes grow faster.
+    std::vector<float> BUY_EVO_MULTIPLIER{1.15f, 1.16f, 1.17f, 1.18f, 1.19f, 1.20f, 1.21f};
+    // Taps the combo bar needs in the first world before any world switch (5 x world + 10).
+    int comboMaxTaps = 10;
+};
+
+}  // namespace
+
+void apply(GameController& inController, ComboLine& inCombo) {
+    const Balance b;
+    inController.GOLD_DNA_MULTIPLIER = b.GOLD_DNA_MULTIPLIER;
+    inController.GOLD_DNA_SPAWN_CHANCE = b.GOLD_DNA_SPAWN_CHANCE;
+    inController.MERGER_COOLDOWN = b.MERGER_COOLDOWN;
+    inController.X2_TIMER_BONUS = b.X2_TIMER_BONUS;
+    inController.REWARD_COOLDOWN = b.REWARD_COOLDOWN;
+    inController.REWARD_VIDEO_MAX = b.REWARD_VIDEO_MAX;
+    inController.VIDEO_OFFER_START_COOLDOWN = b.VIDEO_OFFER_START_COOLDOWN;
+    inController.SPAWN_TIME_BASE = b.SPAWN_TIME_BASE;
+    inController.AUTOSAVE_COOLDOWN = b.AUTOSAVE_COOLDOWN;
+    inController.epicMultiplier = b.epicMultiplier;
+    inController.ascendMultiplier = b.ascendMultiplier;
+    inController.BUY_EVO_MULTIPLIER = b.BUY_EVO_MULTIPLIER;
+    inCombo.comboMaxTaps = b.comboMaxTaps;
+}
+
+}  // namespace Scenes::SceneMainBalance

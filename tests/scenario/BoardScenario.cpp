@@ -1,0 +1,133 @@
+#include "tests/scenario/BoardScenario.h"
+
+#include <sstream>
+
+#include "game/board/CreatureMover.h"
+#include "game/board/GameController.h"
+#include "game/board/WorldStruct.h"
+#include "game/save/GameDataManager.h"
+#include "game/save/LoadOperation.h"
+#include "game/save/PersistentDataManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/driver/EngineOptions.h"
+#include "platform/io/Files.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+#include "platform/tween/Tweens.h"
+
+namespace BoardScenarioTest {
+namespace {
+
+constexpr int kTemplates = 43;
+constexpr int kWorlds = 7;
+constexpr int kSlots = 20;
+
+std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirstPlay) {
+    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
+    d->lastLoginTime = inNowTicks;
+    d->maxCreaturesNum = 16;
+    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
+        branch->assign(kWorlds, WorldStruct{});
+        for (WorldStruct& world : *branch)
+            for (int s = 0; s < kSlots; ++s)
+                world.creaturesArray.push_back(CreatureStruct{-1, s});
+    }
+    knowUpTo(*d, inPastFirstPlay ? 2 : 0);
+    if (inPastFirstPlay) {
+        d->tutorialStep = TutorialStep::disable;
+        d->firstEggClicked = d->secondEggClicked = d->mergedFirstTime = true;
+        d->timePlayed = 900.0f;
+        d->spawnTimeLeft = 10.0f;
+        d->isMusicSetUp = d->isSoundSetUp = true;
+    }
+    return d;
+}
+
+}  // namespace
+
+void knowUpTo(PersistentData& inData, int inLevel) {
+    inData.evoMaxLevel = inData.evoMaxLevelAllTime = inLevel;
+    for (auto* known : {&inData.creaturesInvent, &inData.creaturesInventCulture, &inData.creaturesInventWar,
+                        &inData.creaturesInventAllTime, &inData.creaturesInventCultureAllTime,
+                        &inData.creaturesInventWarAllTime}) {
+        known->assign(kTemplates, false);
+        for (int level = 0; level <= inLevel && level < kTemplates; ++level)
+            (*known)[static_cast<std::size_t>(level)] = true;
+    }
+    inData.creaturesUnlocked.assign(kTemplates, false);
+}
+
+void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
+    auto& branch = inWorld < 5 || inBranch == BranchType::science ? inData.worldData
+                   : inBranch == BranchType::culture              ? inData.worldDataCulture
+                                                                  : inData.worldDataWar;
+    WorldStruct& world = branch[static_cast<std::size_t>(inWorld)];
+    world.creaturesArray[static_cast<std::size_t>(inSlot)] = CreatureStruct{inLevel, inSlot};
+    ++world.creaturesNum;
+}
+
+int count(const PersistentData& inData, int inWorld, int inLevel) {
+    int n = 0;
+    for (const CreatureStruct& slot : inData.worldData[static_cast<std::size_t>(inWorld)].creaturesArray)
+        n += slot.level == inLevel ? 1 : 0;
+    return n;
+}
+
+BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay) {
+    Engine::EngineOptions options;
+    options.headless = true;
+    options.dataDir = dir_.path();
+    options.seed = 20260101u;
+    Engine::DateTime start;
+    Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
+    options.clock = start;
+    host_ = std::make_unique<Scenes::GameHost>(options);
+    Engine::Runtime& rt = host_->runtime();
+    auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
+    if (inSeed) inSeed(*seeded);
+    rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
+    // What the loader leaves behind: the persistent manager object and the started flag.
+    Engine::GameObject& manager = rt.createObject("PersistentManager");
+    manager.AddComponent<PersistentDataManager>().coordinator()->StartGame(true);
+    rt.loadScene("SceneMain");
+    run("frames 1");
+}
+
+BoardScenario::~BoardScenario() = default;
+
+std::string BoardScenario::run(const std::string& inScript) {
+    std::istringstream in(inScript);
+    std::string answers;
+    for (std::string line; std::getline(in, line);)
+        answers += host_->command(line);
+    return answers;
+}
+
+std::shared_ptr<PersistentData> BoardScenario::saved() {
+    run("pause");
+    Engine::Runtime& rt = host_->runtime();
+    const auto text = rt.files().read(rt.files().persistentDataPath() + "/state.json");
+    run("resume");
+    if (!text) return nullptr;
+    std::string failure;
+    return GameData::Controllers::Operations::LoadOperation::readRecord(*text, failure);
+}
+
+void BoardScenario::spreadOut() {
+    GameController* gc = GameController::instance;
+    if (!gc) return;
+    for (int s = 0; s < kSlots; ++s)
+        if (CreatureMover* mover = GameController::moverAt(gc->creaturesArray, 0, s)) {
+            const Engine::Vector2 at{-1.9f + 1.27f * static_cast<float>(s % 4),
+                                     -3.0f + 1.5f * static_cast<float>(s / 4)};
+            Engine::Tweens::Kill(mover->transform());
+            mover->transform().setPosition({at.x, at.y, 0.0f});
+            mover->targetPosition = at;
+        }
+}
+
+bool BoardScenario::shown(const std::string& inPath) {
+    return host_->runtime().find(inPath) != nullptr;
+}
+
+}  // namespace BoardScenarioTest

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/base/UIBaseWindow.h"
+
+// The skin collections.
+class UICollections : public UIBaseWindow {};

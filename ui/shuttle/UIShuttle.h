@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/base/UIBaseWindow.h"
+
+// The shuttle programme window.
+class UIShuttle : public UIBaseWindow {
+public:
+    // Redraws the window from the saved programme; nothing while it is closed.
+    void RefreshWindow() {}
+};
