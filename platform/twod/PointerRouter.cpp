@@ -43,7 +43,8 @@ GameObject* PointerRouter::captured() const {
 }
 
 void PointerRouter::process(Runtime& runtime, Input& input) {
-    const Camera* camera = Camera::main();
+    // Looked up only for a frame with pointer events: finding the camera walks the whole scene.
+    const Camera* camera = input.pointerEvents().empty() ? nullptr : Camera::main();
     for (const auto& e : input.pointerEvents()) {
         if (e.id != 0) continue;
         if (e.kind == Input::PointerEvent::Down) {
