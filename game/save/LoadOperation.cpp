@@ -48,8 +48,7 @@ bool LoadOperation::isReadableText(std::string_view inJson) {
     if (inJson.empty() || inJson.size() > MAX_TEXT_BYTES) return false;
     const auto start = inJson.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos || inJson[start] != '{') return false;
-    if (Engine::Json::detail::deeperThan(inJson, Engine::Json::maxDepth)) return false;
-    return Engine::Json::Value::accept(inJson);
+    return Engine::Json::isValid(inJson);  // also refuses texts nested too deep
 }
 
 std::shared_ptr<PersistentData> LoadOperation::readRecord(std::string_view inJson, std::string& outFailure) {

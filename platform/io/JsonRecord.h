@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -136,10 +137,23 @@ inline constexpr auto plainStringByte = [] {
     return table;
 }();
 
-inline bool plainString(std::string_view text) {
-    for (const char c : text)
-        if (!plainStringByte[static_cast<unsigned char>(c)]) return false;
-    return true;
+// The length of the run of plain bytes `text` starts with; eight bytes at a time, strings being mostly
+// plain.
+inline std::size_t plainPrefix(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const auto hasZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t special = (word & highs) | hasZero(word & ~(ones * 0x1F)) |
+                                      hasZero(word ^ (ones * '"')) | hasZero(word ^ (ones * '\\'));
+        if (special != 0) break;
+    }
+    while (i < text.size() && plainStringByte[static_cast<unsigned char>(text[i])])
+        ++i;
+    return i;
 }
 
 // The length of the well-formed UTF-8 sequence that starts at `at` (a byte of 0x80 or more), or 0 when

@@ -1,5 +1,6 @@
 #include "platform/io/JsonTape.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -99,8 +100,8 @@ private:
 
     void skipSpace() {
         while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c > ' ' || (c != ' ' && c != '\t' && c != '\n' && c != '\r')) return;
             ++pos_;
         }
     }

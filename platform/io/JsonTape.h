@@ -17,6 +17,7 @@ namespace Engine::Json::detail {
 //
 // The parser accepts and refuses exactly what the DOM parser does, with the depth limit of a read on
 // top: strict JSON, an optional UTF-8 byte order mark, and a zero byte after the value ending the text.
+// Texts of 4 GiB and more are refused.
 class Tape {
 public:
     enum class Kind : std::uint8_t { Null, Boolean, Unsigned, Signed, Float, String, Array, Object };

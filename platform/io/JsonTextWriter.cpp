@@ -46,7 +46,7 @@ void appendEscape(std::string& out, unsigned char c) {
 std::optional<std::string> quotedValidText(std::string_view text) {
     std::string out = "\"";
     std::size_t plain = 0;  // start of the bytes not yet copied
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = plainPrefix(text); i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (plainStringByte[c]) continue;
         if (c >= 0x80) {
@@ -76,35 +76,31 @@ void TextWriter::number(double value) {
 }
 
 void TextWriter::key(std::string_view name, bool first) {
-    // Copies while checking, and only keeps the copy when every byte was plain.
+    if (plainPrefix(name) < name.size()) {
+        if (!first) put(',');
+        escaped(name);
+        put(':');
+        return;
+    }
     char* text = room(name.size() + 4);
     std::size_t n = 0;
     if (!first) text[n++] = ',';
     text[n++] = '"';
-    for (const char c : name) {
-        if (!plainStringByte[static_cast<unsigned char>(c)]) {
-            if (!first) put(',');
-            escaped(name);
-            put(':');
-            return;
-        }
-        text[n++] = c;
-    }
+    std::memcpy(text + n, name.data(), name.size());
+    n += name.size();
     text[n++] = '"';
     text[n++] = ':';
     used_ += n;
 }
 
 void TextWriter::string(std::string_view text) {
+    if (plainPrefix(text) < text.size()) {
+        escaped(text);
+        return;
+    }
     char* out = room(text.size() + 2);
     out[0] = '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!plainStringByte[static_cast<unsigned char>(text[i])]) {
-            escaped(text);
-            return;
-        }
-        out[i + 1] = text[i];
-    }
+    std::memcpy(out + 1, text.data(), text.size());
     out[text.size() + 1] = '"';
     used_ += text.size() + 2;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
+#include "platform/anim/Material.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {
@@ -33,6 +36,9 @@ public:
     void setFillClockwise(bool value) { fillClockwise_ = value; }
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool value) { preserveAspect_ = value; }
+    // A material whose float "_Dissolve" (from -0.5: whole, to 1: gone) dissolves the picture.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
 
 private:
     std::string sprite_;
@@ -42,6 +48,7 @@ private:
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace Engine

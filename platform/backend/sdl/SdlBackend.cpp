@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -131,6 +132,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::stri
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error =
             fmt::format("no display for a window ({}); run with --headless --script FILE|-", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL may fall back to a driver that draws nowhere; unless one was asked for,
+    // that is no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display for a window; run with --headless --script FILE|-";
         return nullptr;
     }
     if (TTF_Init() != 0) {

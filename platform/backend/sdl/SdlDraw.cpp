@@ -169,10 +169,34 @@ void SdlDraw::image(const Image& img) {
         return;
     }
     tint(t, c);
+    if (const auto& m = img.material(); m && m->HasProperty("_Dissolve") && !cut) {
+        dissolve(t, dst, m->GetFloat("_Dissolve"));
+        return;
+    }
     SDL_RenderCopyF(renderer_, t, cut ? &src : nullptr, &dst);
     if (!info.text.empty() && !cut)
         textInRect(info.text, "DejaVu Sans", static_cast<int>(dst.h * 0.4f), true, dst, 0.5f, 0.5f, false,
                    Engine::toSdl(times(info.textColor, {1, 1, 1, color.a})));
+}
+
+void SdlDraw::dissolve(SDL_Texture* t, const SDL_FRect& dst, float amount) {
+    // A grid of cells, each with its own fixed threshold, vanishes as the amount passes it.
+    constexpr int kCells = 12;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const float level = (amount + 0.5f) / 1.5f;  // -0.5..1 to 0..1
+    for (int y = 0; y < kCells; ++y) {
+        for (int x = 0; x < kCells; ++x) {
+            const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+            const float threshold = static_cast<float>(h % 1000) / 1000.0f;
+            if (threshold < level) continue;
+            const SDL_Rect src{tw * x / kCells, th * y / kCells, tw / kCells + 1, th / kCells + 1};
+            const SDL_FRect cell{dst.x + dst.w * static_cast<float>(x) / kCells,
+                                 dst.y + dst.h * static_cast<float>(y) / kCells, dst.w / kCells + 1,
+                                 dst.h / kCells + 1};
+            SDL_RenderCopyF(renderer_, t, &src, &cell);
+        }
+    }
 }
 
 void SdlDraw::text(const Text& txt, float scale) {

@@ -33,6 +33,7 @@ private:
     void sprites(Runtime& runtime);
     void canvas(Canvas& canvas);
     void image(const Image& image);
+    void dissolve(SDL_Texture* texture, const SDL_FRect& dst, float amount);
     void text(const Text& text, float scale);
     void caret(const Graphic& field, float scale, double time);
     void textInRect(const std::string& utf8, const std::string& font, int pixelSize, bool bold,

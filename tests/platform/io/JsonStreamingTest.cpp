@@ -665,6 +665,46 @@ TEST(JsonStreamingRead, SkipsAreReportedInDeclaredOrder) {
                     "best.level: expected integer, got string", "best.kind: expected string, got number"));
 }
 
+// A `fields` list that depends on what it has read so far.
+struct Versioned {
+    int version = 1;
+    int extra = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v("version", version);
+        if (version >= 2) v("extra", extra);
+    }
+};
+
+struct Holder {
+    Versioned one;
+    std::vector<Versioned> many;
+    std::array<Versioned, 2> two{};
+
+    template <class V>
+    void fields(V& v) {
+        v("one", one);
+        v("many", many);
+        v("two", two);
+    }
+};
+
+TEST(JsonStreamingRead, FieldListsThatDependOnReadValuesMatchTheTree) {
+    const char* text =
+        R"({"one":{"extra":5,"version":2},"many":[{"extra":1},{"version":2,"extra":"x"},)"
+        R"({"version":3,"extra":7,"extra":8},{"version":1,"extra":9}],"two":[{"version":2,"extra":4}]})";
+    expectSameRead<Holder>(text);
+    Holder h;
+    ASSERT_TRUE(Json::read(text, h));
+    EXPECT_EQ(h.one.extra, 5);
+    ASSERT_EQ(h.many.size(), 4u);
+    EXPECT_EQ(h.many[0].extra, 0);
+    EXPECT_EQ(h.many[2].extra, 8);
+    EXPECT_EQ(h.many[3].extra, 0);
+    EXPECT_EQ(h.two[0].extra, 4);
+}
+
 TEST(JsonStreamingRead, ByteOrderMarkAndZeroByteEndAsBefore) {
     const struct {
         std::string text;
