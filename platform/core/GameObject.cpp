@@ -51,6 +51,7 @@ void GameObject::attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    lookupCache_.clear();
     runtime_->onComponentAttached(c);
 }
 

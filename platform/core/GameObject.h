@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,22 @@ public:
         return result;
     }
 
+    // Remembers each answer (also "none") until the object's components change: layouts and movers ask
+    // for the same component many times a frame, and a lookup is a dynamic cast per component.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::type_index key(typeid(T));
+        for (const auto& [type, found] : lookupCache_)
+            if (type == key) return static_cast<T*>(found);
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        }
+        lookupCache_.emplace_back(key, found);
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -109,6 +121,7 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<std::pair<std::type_index, void*>> lookupCache_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };

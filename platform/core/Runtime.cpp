@@ -360,7 +360,9 @@ void Runtime::destroyComponentNow(Component& component) {
     if (component.live_) disable(component);
     component.destroyed_ = true;
     if (component.awoken_) component.OnDestroy();
-    std::erase_if(component.gameObject().components_, [&](const auto& c) { return c.get() == &component; });
+    GameObject& owner = component.gameObject();
+    std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
+    owner.lookupCache_.clear();
 }
 
 std::vector<GameObject*> Runtime::rootObjects() const {
