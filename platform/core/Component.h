@@ -85,6 +85,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
+    std::size_t liveIndex_ = 0;  // place in the runtime's list of enabled components
 };
 
 }  // namespace Engine

@@ -18,14 +18,6 @@ namespace {
 
 Runtime* g_current = nullptr;  // the engine singleton; set for the lifetime of a Runtime
 
-template <class T>
-void eraseExpired(std::vector<std::weak_ptr<T>>& list, const T* also = nullptr) {
-    std::erase_if(list, [&](const std::weak_ptr<T>& w) {
-        auto p = w.lock();
-        return !p || p.get() == also;
-    });
-}
-
 }  // namespace
 
 // Wakes of components created inside it wait until the whole hierarchy exists, as when a scene file or
@@ -140,8 +132,7 @@ void Runtime::runFixedSteps() {
     while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         input_.beginFixedStep();
-        for (auto& c : liveSnapshot())
-            if (c->live_) c->FixedUpdate();
+        forEachLive([](Component& c) { c.FixedUpdate(); });
     }
 }
 
@@ -160,16 +151,35 @@ void Runtime::runStarts() {
 }
 
 void Runtime::runUpdates(void (Component::*hook)()) {
-    for (auto& c : liveSnapshot())
-        if (c->live_ && c->started_) ((*c).*hook)();
+    forEachLive([hook](Component& c) {
+        if (c.started_) (c.*hook)();
+    });
 }
 
-std::vector<std::shared_ptr<Component>> Runtime::liveSnapshot() const {
-    std::vector<std::shared_ptr<Component>> out;
-    out.reserve(live_.size());
-    for (const auto& w : live_)
-        if (auto c = w.lock()) out.push_back(std::move(c));
-    return out;
+template <class F>
+void Runtime::forEachLive(F&& f) {
+    ++passDepth_;
+    const std::size_t count = liveList_.size();  // components enabled during the pass wait for the next
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = liveList_[i];
+        if (c && c->live_) f(*c);
+    }
+    if (--passDepth_ == 0) endPass();
+}
+
+void Runtime::endPass() {
+    if (liveHoles_) {
+        std::size_t kept = 0;
+        for (Component* c : liveList_) {
+            if (!c) continue;
+            c->liveIndex_ = kept;
+            liveList_[kept++] = c;
+        }
+        liveList_.resize(kept);
+        liveHoles_ = false;
+    }
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
 }
 
 void Runtime::endFrame() {
@@ -217,14 +227,18 @@ void Runtime::wake(Component& component) {
 
 void Runtime::enable(Component& component) {
     component.live_ = true;
-    live_.push_back(component.weak_from_this());
+    component.liveIndex_ = liveList_.size();
+    liveList_.push_back(&component);
     if (!component.started_) pendingStarts_.push_back(component.weak_from_this());
     component.OnEnable();
 }
 
 void Runtime::disable(Component& component) {
     component.live_ = false;
-    eraseExpired(live_, &component);
+    if (component.liveIndex_ < liveList_.size() && liveList_[component.liveIndex_] == &component) {
+        liveList_[component.liveIndex_] = nullptr;
+        liveHoles_ = true;
+    }
     stopRoutinesOf(component);
     component.OnDisable();
 }
@@ -268,14 +282,12 @@ void Runtime::setHierarchyActive(GameObject& object, bool active) {
 
 void Runtime::setApplicationPaused(bool paused) {
     paused_ = paused;
-    for (auto& c : liveSnapshot())
-        if (c->live_) c->OnApplicationPause(paused);
+    forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Runtime::quit() {
     if (quitRequested_) return;
-    for (auto& c : liveSnapshot())
-        if (c->live_) c->OnApplicationQuit();
+    forEachLive([](Component& c) { c.OnApplicationQuit(); });
     quitRequested_ = true;
 }
 
@@ -352,6 +364,7 @@ void Runtime::destroyNow(GameObject& object) {
     }
     if (auto* list = object.transform_.ownerList())
         std::erase_if(*list, [&](const auto& o) { return o.get() == &object; });
+    if (passDepth_ > 0) graveyard_.push_back(keep);
 }
 
 void Runtime::destroyComponentNow(Component& component) {
@@ -363,6 +376,7 @@ void Runtime::destroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
     owner.lookupCache_.clear();
+    if (passDepth_ > 0) graveyard_.push_back(keep);
 }
 
 std::vector<GameObject*> Runtime::rootObjects() const {

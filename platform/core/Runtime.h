@@ -176,7 +176,9 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& component);
     void flushWakes();
-    std::vector<std::shared_ptr<Component>> liveSnapshot() const;
+    template <class F>
+    void forEachLive(F&& f);
+    void endPass();
     void assertMainThread() const;
 
     Options options_;
@@ -205,7 +207,13 @@ private:
     std::optional<std::string> pendingLoad_;
     std::deque<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
-    std::vector<std::weak_ptr<Component>> live_;  // enabled components, in enable order
+    // Enabled components in enable order. A pass walks the entries that existed when it began; a
+    // component disabled meanwhile leaves a hole (compacted after the pass), and objects destroyed
+    // during a pass stay alive in the graveyard until it ends.
+    std::vector<Component*> liveList_;
+    bool liveHoles_ = false;
+    int passDepth_ = 0;
+    std::vector<std::shared_ptr<void>> graveyard_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::weak_ptr<Component>> pendingWakes_;
     int constructionDepth_ = 0;

@@ -198,3 +198,34 @@ TEST_F(LifeCycleTest, InstantiateWakesTheWholeTemplateAfterBuildingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its own object at once from Update and disables another component that comes later in
+// the same pass.
+struct Wrecker : Engine::Component {
+    Engine::Component* victim = nullptr;
+    void Update() override {
+        if (victim) victim->setEnabled(false);
+        Engine::Runtime::current().destroyImmediate(gameObject());
+    }
+};
+
+TEST_F(LifeCycleTest, ComponentsDestroyedOrDisabledDuringAPassAreSafeAndSkipped) {
+    auto& a = rt.createObject("a");
+    auto& wrecker = a.AddComponent<Wrecker>();
+    auto& b = rt.createObject("b");
+    auto& later = b.AddComponent<Recorder>(log, "b");
+    wrecker.victim = &later;
+    Engine::Ref<Engine::GameObject> gone = a.ref();
+    take();
+    rt.frame(0.0);  // Start runs, then Update: a goes at once, b's recorder is disabled before its turn
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(take(), (std::vector<std::string>{"b.Start", "b.OnDisable"}));
+    later.setEnabled(true);
+    take();
+    rt.frame(0.0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"b.Update", "b.LateUpdate"}));
+}
+
+}  // namespace
