@@ -65,7 +65,7 @@ public:
     static const Vellicor::Bean::BeanTable& beanTable();
     Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
 
-    // ---- fields, in the design's order; scene references are bound by the scene builder ----
+    // ---- fields; scene references are bound by the scene builder ----
     Vellicor::Bean::Inject<ZooManager> zooManager;
     GameMode currentGameMode = GameMode::normal;
     Object canvasMain, canvasZoo, canvasCommon;
@@ -125,6 +125,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Swipes between worlds, measured on the touch movement of each fixed step.
+    void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -162,6 +164,9 @@ public:
     // ---- worlds and branches ----
     void SwitchWorld(int worldID);
     void SwitchBranch(int branch);
+    // The prestige: collected gold DNA becomes a lasting income bonus and the board restarts as a new
+    // game without tutorial, keeping the lasting values.
+    void ResetWorld();
     float CPSBoost() const { return mCPSBoost; }
 
     // ---- the shuttle programme and the zoo ----
@@ -245,6 +250,8 @@ private:
 
     // Worlds and branches.
     void forBranchWorlds(void (CreatureMover::*action)());
+    // Ends the tweens of board creatures, the camera and the branch container (a reset does).
+    void killBoardTweens();
 
     // The loop and offline time.
     void FillInitialData();
