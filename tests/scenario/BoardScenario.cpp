@@ -14,24 +14,19 @@
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/BoardRecords.h"
 
 namespace BoardScenarioTest {
 namespace {
 
 constexpr int kTemplates = 43;
-constexpr int kWorlds = 7;
 constexpr int kSlots = 20;
 
 std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirstPlay) {
     auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
     d->lastLoginTime = inNowTicks;
     d->maxCreaturesNum = 16;
-    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
-        branch->assign(kWorlds, WorldStruct{});
-        for (WorldStruct& world : *branch)
-            for (int s = 0; s < kSlots; ++s)
-                world.creaturesArray.push_back(CreatureStruct{-1, s});
-    }
+    TestSupport::clearBoards(*d);
     knowUpTo(*d, inPastFirstPlay ? 2 : 0);
     if (inPastFirstPlay) {
         d->tutorialStep = TutorialStep::disable;
@@ -58,12 +53,7 @@ void knowUpTo(PersistentData& inData, int inLevel) {
 }
 
 void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
-    auto& branch = inWorld < 5 || inBranch == BranchType::science ? inData.worldData
-                   : inBranch == BranchType::culture              ? inData.worldDataCulture
-                                                                  : inData.worldDataWar;
-    WorldStruct& world = branch[static_cast<std::size_t>(inWorld)];
-    world.creaturesArray[static_cast<std::size_t>(inSlot)] = CreatureStruct{inLevel, inSlot};
-    ++world.creaturesNum;
+    TestSupport::putCreature(inData, inWorld, inSlot, inLevel, inBranch);
 }
 
 int count(const PersistentData& inData, int inWorld, int inLevel) {

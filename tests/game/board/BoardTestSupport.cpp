@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/twod/Camera.h"
 #include "scenes/SceneMain.h"
+#include "tests/support/BoardRecords.h"
 
 namespace BoardTest {
 
@@ -32,12 +33,7 @@ std::shared_ptr<PersistentData> pastFirstPlay(std::int64_t inNowTicks, int inKno
     d->timePlayed = 600.0f;
     d->spawnTimeLeft = 10.0f;
     d->isMusicSetUp = d->isSoundSetUp = true;
-    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
-        branch->assign(GameController::WORLDS, WorldStruct{});
-        for (WorldStruct& world : *branch)
-            for (int s = 0; s < GameController::SLOTS; ++s)
-                world.creaturesArray.push_back(CreatureStruct{-1, s});
-    }
+    TestSupport::clearBoards(*d);
     knowUpTo(*d, inKnownUpTo);
     return d;
 }
@@ -57,12 +53,7 @@ void knowUpTo(PersistentData& inData, int inLevel) {
 }
 
 void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
-    auto& branch = inWorld < 5 || inBranch == BranchType::science ? inData.worldData
-                   : inBranch == BranchType::culture              ? inData.worldDataCulture
-                                                                  : inData.worldDataWar;
-    WorldStruct& world = branch[static_cast<std::size_t>(inWorld)];
-    world.creaturesArray[static_cast<std::size_t>(inSlot)] = CreatureStruct{inLevel, inSlot};
-    ++world.creaturesNum;
+    TestSupport::putCreature(inData, inWorld, inSlot, inLevel, inBranch);
 }
 
 Listen::Listen(Vellicor::Observer::MailEnum inName) : Listen({inName}) {}
