@@ -23,6 +23,7 @@
 #include "features/laboratory/LabController.h"
 #include "features/offers/OffersManager.h"
 #include "features/quests/QuestManager.h"
+#include "features/rewards/RewardsManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
@@ -37,6 +38,7 @@
 #include "platform/twod/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneMainBalance.h"
+#include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainHud.h"
 #include "scenes/SceneMainTemplates.h"
 #include "ui/hud/UIIngame.h"
@@ -140,6 +142,7 @@ void buildManagers() {
     managers.AddComponent<QuestManager>();
     managers.AddComponent<DailyRewardController>();
     managers.AddComponent<OffersManager>();
+    managers.AddComponent<RewardsManager>();
 }
 
 void bindController(GameController& gc, const Board& board, const SceneMainHud::Canvases& canvases,
@@ -210,6 +213,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
+    SceneMainBonuses::build(canvases.main->transform(), board.science);
     check(gc, hud);
 }
 

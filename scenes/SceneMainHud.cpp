@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainTemplates.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
@@ -250,9 +251,7 @@ void boardButtons(Engine::Transform& hud, UIIngame& ui) {
 }
 
 void overlays(Engine::Transform& hud, UIIngame& ui) {
-    auto& comboRoot = node(hud, "Combo", kTop, {0.0f, -450.0f}, {500.0f, 50.0f});
-    ComboLine& combo = comboRoot.gameObject().AddComponent<ComboLine>();
-    ui.uiCombo = combo.ref<ComboLine>();
+    SceneMainCombo::build(hud, ui);
     ui.tutorialTextObject =
         label(hud, "TutorialText", kCentre, {0.0f, 500.0f}, {900.0f, 160.0f}, "", 44, false)
             .gameObject()

@@ -87,8 +87,7 @@ void PersistentData::GemsSpend(int val, const std::string& type, const std::stri
     gemsSpentTotal = saturated(static_cast<std::int64_t>(gemsSpentTotal) + val);
     GM::sendMail(MailEnum::GEMS_SPENT,
                  Observer::MailMap{{"value", val}, {"type", type + type2}, {"type2", type2}});
-    if (AnalyticsManager* analytics = AnalyticsManager::instance())
-        analytics->LogEvent("gems_spend", "spend_type", type + "_" + type2);
+    AnalyticsManager::LogEvent("gems_spend", "spend_type", type + "_" + type2);
 }
 
 int PersistentData::GetEpicUpgradesNumber() const {

@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "platform/log/Log.h"
+
 AnalyticsManager* AnalyticsManager::instance_ = nullptr;
 
 void AnalyticsManager::Log::LevelReached(int /*lvl*/, float /*timePlayed*/) {}
@@ -18,5 +20,20 @@ void AnalyticsManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void AnalyticsManager::LogEvent(const std::string& /*name*/, const std::string& /*parameterName*/,
-                                const std::string& /*parameterValue*/) {}
+void AnalyticsManager::LogEvent(const std::string& name) {
+    Engine::Log::info("analytics {}", name);
+}
+
+void AnalyticsManager::LogEvent(const std::string& name, int value) {
+    Engine::Log::info("analytics {} {}", name, value);
+}
+
+void AnalyticsManager::LogEvent(const std::string& name, const std::string& parameterName,
+                                const std::string& parameterValue) {
+    Engine::Log::info("analytics {} {}={}", name, parameterName, parameterValue);
+}
+
+void AnalyticsManager::LogEvent(const std::string& name, const std::string& parameterName,
+                                int parameterValue) {
+    Engine::Log::info("analytics {} {}={}", name, parameterName, parameterValue);
+}

@@ -20,8 +20,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void LogEvent(const std::string& name, const std::string& parameterName,
-                  const std::string& parameterValue);
+    // Events reach the log until the analytics services are connected; nothing else happens to them.
+    // They need no hub: the board logs events from anywhere.
+    static void LogEvent(const std::string& name);
+    static void LogEvent(const std::string& name, int value);
+    static void LogEvent(const std::string& name, const std::string& parameterName,
+                         const std::string& parameterValue);
+    static void LogEvent(const std::string& name, const std::string& parameterName, int parameterValue);
 
 private:
     static AnalyticsManager* instance_;

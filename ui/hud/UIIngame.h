@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/framework/BeanComponent.h"
 #include "game/framework/BeanTable.h"
 #include "game/framework/Inject.h"
@@ -19,19 +21,53 @@ class PersistentData;
 
 class ComboLine;
 class GameController;
+class Interstitial;
 class UIBoosts;
 class UIBranchSwitcher;
+class UIBuyEvo;
 class UICollections;
+class UIDailyReward;
 class UIDnaBankPanelWidget;
+class UIEvoPedia;
+class UIGemShop;
+class UIGemVault;
+class UIIncubator;
+class UIInterstitialReward;
+class UILaboratory;
 class UIMergerSpeedup;
+class UIMessageAlienNoMerge;
+class UIMessageGetReward;
+class UIMessageGetRewardShareLink;
+class UIMessageNoCoins;
+class UIMessageNoGems;
+class UIMessageNoInternet;
 class UIMessageNoRoom;
+class UIMessageNoVideo;
+class UIMessageNoVideoReward;
+class UIMessageQuest;
+class UIMessageRateUs;
+class UIMessageRemoteSaveFound;
+class UIMessageSpeedUp;
+class UIMessageSpeedUpVideo;
+class UIMessageTrophy;
 class UIMessageTutorialBranch;
 class UIMessageTutorialShuttle;
+class UIMessageUpgradeInfo;
+class UINewAlien;
+class UINewEra;
 class UINewEvo;
 class UIPig;
+class UIPrivacyCCPA;
+class UIResearchAlien;
+class UIResetWorld;
+class UISettings;
 class UIShuttle;
+class UIStorageDNA;
 class UIUpgrade;
 class UIWorldSelector;
+class UIX2Window;
+class World3Elements;
+class AGameDataController;
 
 // The HUD of the game scene: the counters, the buttons and their badges, the effect objects and the
 // windows that the rest of the game opens through it.
@@ -45,54 +81,106 @@ public:
     Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
 
     Vellicor::Bean::Inject<Vellicor::Models::PersistentData> _data;
-
-    Ref<Engine::Text> alienDNAValueText;
+    Vellicor::Bean::Inject<Interstitial> _interstitial;
+    Ref<Engine::Text> zooIncubatorTimerText, zooEggTimerText;
+    Ref<UILaboratory> uiLaboratory;
+    Ref<UIResearchAlien> uiAlienResearch;
+    Object icoNewLab;
+    Ref<Engine::Text> labMultiplierText;
+    Ref<UINewAlien> uiNewAlien;
+    Ref<UIStorageDNA> uiStorageDNA;
+    Object fx_alienDnaPrototype;
+    Ref<Engine::Text> alienDNAValueText, alienDNAPSValueText;
+    Object alienDNAStorageButton;
+    Object alienDNATarget;
+    Ref<UIMessageAlienNoMerge> uiAlienNoMerge;
+    Object fxContainer_zoo;
     Ref<Engine::Text> coinsValueText, coinsPSValueText;
     Ref<Engine::Text> gemsValueText, gemsValueLabText, gemsValueLabIncubatorsText, gemsColValueText;
     Object upperPanel, upperPanelImageBlack, lowerPanel;
     Ref<Engine::Image> spawnTimerImg;
     Object fullText;
+    Object settingsButton;
+    Object buyEvoButton;
     Object buyEvoTimer;
     Ref<Engine::Image> buyEvoTimerProgress;
     Object icoNewBuyEvo;
     Object upgradeButton, icoNewUpgrades;
     Object boostsButton;
-    Object shuttleButton, shuttleButtonGreen;
+    Object shuttleButton;
+    Ref<Engine::Text> shuttleButtonFuelText;
+    Object shuttleButtonGreen, shuttleButtonProgress;
+    Ref<Engine::Image> shuttleButtonProgressBar;
     Ref<Engine::Text> shuttleFlightTimer;
-    Object zooButton;
-    Object collectionButton, icoNewCollections;
-    Object icoNewBoost, icoNewShuttle;
+    Object zooButton, icoNewZoo;
+    Object collectionButton, collectionsTarget, icoNewCollections;
+    Object icoNewBoost, icoNewTrophies, icoNewBoosters, icoNewShuttle;
     Ref<UIDnaBankPanelWidget> dnaBankPanel;
     Object dnaBankGemTarget;
-    Object questButton, icoNewQuest;
+    Object questButton;
+    Ref<Engine::Image> questButtonProgress;
+    Object icoNewQuest;
+    Object trophyButton, icoNewTrophy;
     Object uiVideoOfferButton, uiDailyRewardButton;
-    Object uiCreatureOfferButton;
+    Ref<UIDailyReward> uiDailyReward;
+    Object uiCreatureOfferButton, uiRewardShareButton, icoNewDaily;
     Object uiMerger, uiMergerTimer;
     Ref<Engine::Text> uiMergerTimerText;
     Ref<Engine::Image> uiMergerProgressImage;
     Object icoMerger;
     Object uiVaultReminder;
     Ref<Engine::Animator> uiVaultReminderAnimator;
-    Object uiBoostX2;
+    Object uiBoostX2, boostX2Marker;
     Ref<UIWorldSelector> uiWorldSelector;
     Ref<UIBranchSwitcher> SwitcherContainer;
+    Ref<UINewEra> uiNewEra;
     Ref<UINewEvo> uiNewEvo;
+    Ref<UIBuyEvo> uiBuyEvo;
     Ref<UIUpgrade> uiUpgrade;
     Ref<UIBoosts> uiBoosts;
+    Ref<UIMessageQuest> uiMessageQuest;
+    Ref<UIMessageTrophy> uiMessageTrophy;
+    Ref<UIMessageSpeedUp> uiMessageSpeedUp;
+    Ref<UIMessageSpeedUpVideo> uiMessageSpeedUpVideo;
+    Ref<UIMessageNoVideo> uiMessageNoVideo;
+    Ref<UIMessageNoVideoReward> uiMessageNoVideoReward;
     Ref<UIMessageNoRoom> uiMessageNoRoom;
+    Ref<UIMessageNoCoins> uiMessageNoCoins;
+    Ref<UIMessageNoGems> uiMessageNoGems;
+    Ref<UIMessageUpgradeInfo> uiMessageUpgradeInfo;
+    Ref<UIMessageRateUs> uiMessageRateUs;
+    Ref<UIMessageNoInternet> uiMessageNoInternet;
     Ref<UIMessageTutorialBranch> uiMessageTutorialBranch;
     Ref<UIMessageTutorialShuttle> uiMessageTutorialShuttle;
     Ref<UIMergerSpeedup> uiMergerSpeedup;
+    Ref<UIMessageGetReward> uiMessageGetReward;
+    Ref<UIMessageGetRewardShareLink> uiMessageGetRewardShareLink;
+    Ref<UIMessageRemoteSaveFound> uiMessageRemoteSaveFound;
+    Ref<UIGemShop> uiGemShop;
+    Ref<UIGemVault> uiGemVault;
     Object uiStarterOffer, gemVaultOfferButton;
     Ref<UIPig> uiPig;
+    Ref<UISettings> uiSettings;
+    Ref<UIResetWorld> uiResetWorld;
+    Ref<UIEvoPedia> uiEvoPedia;
+    Ref<UIIncubator> uiIncubator;
+    Ref<UIX2Window> uIX2Window;
     Ref<UICollections> uiCollections;
     Ref<UIShuttle> uiShuttle;
+    Ref<UIPrivacyCCPA> uiPrivacyCCPA;
     Ref<ComboLine> uiCombo;
     Object tutorialTextObject;
+    Ref<Engine::Text> tutorialText;
     Object tutorialFadeBlack;
     Ref<Engine::Text> tutorialFadeBlackEarthNum;
-    Object fx_GetGem, fx_GetGoldDNA, fx_timewarp;
+    Object gemObject, coinObject;
+    Object fx_GetGem, fx_GetCoin, fx_GetGoldDNA, fx_GetAlienDNA, fx_GetX2, fx_GetBooster, fx_GetBoosterEpic;
+    Object fx_timewarp, fx_ResetWorld, fx_GetSkin;
     Engine::Prefab fx_GetGemCopy;  // the template of the gem that flies into the vault
+    Ref<Engine::Text> interstitialInfoText;
+    Ref<UIInterstitialReward> uiInterstitialReward;
+    Ref<World3Elements> world3Elements;
+    Object cheatButtons;
     Object fxContainer;
     float cpsCurrent = 0.0f;
     GameController* _gameController = nullptr;
@@ -112,7 +200,45 @@ public:
     void HideVaultReminder();
     // Shows the time-warp effect for a moment.
     void WarpFXActivate();
+    // Shows the reset effect, then fades in the new earth's number.
+    void ResetWorldFXActivate();
+
+    // ---- buttons: each opens its window ----
+    void ShowEvoShop();
+    void ShowUpgradeWindow();
+    void ShowBoostsWindow();
+    void ShowQuestWindow();
+    void ShowTrophyWindow();
+    void ShowLinkRewardWindow();
+    void ShowGemShop();
+    void ShowOfferShop();
+    void OnGemVaultOfferPressed();
+    void ShowGemVault();
+    void ShowX2Window();
+    void ShowEvoPedia();
+    void ShowIncubator();
+    void ShowCollections();
+    void ShowLaboratory();
+    void ShowAlienResearch();
+    void ShowAlienDNAStorage();
+    void ShowShuttle();
+    void ShowuiPrivacyCCPA();
+    void ShowResetWorldWindow();
+    // Back to the first world, where eggs appear.
+    void OnSpawnButtonPressed();
+
+    // ---- mail handlers ----
+    void tick();
+    void showBeforeInterstitial();
+    void showedInterstitial();
+    void firstOpen();
+    // A remote copy of the game was found that has been played longer than this one.
+    void hasFreshSave(std::shared_ptr<Vellicor::Models::PersistentData> inData,
+                      std::shared_ptr<AGameDataController> inController);
+    void newShuttle();
+    void shuttleCompleted();
 
 private:
     Engine::Routine hideWarpFX();
+    Engine::Routine hideResetFX();
 };

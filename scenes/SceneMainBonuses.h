@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+namespace Engine {
+class BoxCollider2D;
+class Transform;
+}  // namespace Engine
+
+namespace Scenes::SceneMainBonuses {
+
+// Builds the board bonus pickups in the world areas and their cooldown widgets on the HUD.
+void build(Engine::Transform& inHud, const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas);
+
+}  // namespace Scenes::SceneMainBonuses

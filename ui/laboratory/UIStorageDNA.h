@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/base/UIBaseWindow.h"
+
+// The alien DNA storage window.
+class UIStorageDNA : public UIBaseWindow {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/base/UIBaseWindow.h"
+
+// The popup that announces a newly hatched alien.
+class UINewAlien : public UIBaseWindow {};
