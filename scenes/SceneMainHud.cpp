@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
-#include "game/framework/TypeName.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -13,20 +11,55 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudUi.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainTemplates.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
+#include "ui/boosts/UIResetWorld.h"
+#include "ui/boosts/UIX2Window.h"
 #include "ui/collections/UICollections.h"
+#include "ui/collections/UIEvoPedia.h"
+#include "ui/hud/FXGetSkinWidget.h"
 #include "ui/hud/UIBranchSwitcher.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/hud/UISafeArea.h"
 #include "ui/hud/UIWorldSelector.h"
+#include "ui/hud/World3Elements.h"
+#include "ui/laboratory/UIIncubator.h"
+#include "ui/laboratory/UILaboratory.h"
+#include "ui/laboratory/UIResearchAlien.h"
+#include "ui/laboratory/UIStorageDNA.h"
+#include "ui/popups/UIMessageAlienNoMerge.h"
+#include "ui/popups/UIMessageGetReward.h"
+#include "ui/popups/UIMessageGetRewardShareLink.h"
+#include "ui/popups/UIMessageNoCoins.h"
+#include "ui/popups/UIMessageNoGems.h"
+#include "ui/popups/UIMessageNoInternet.h"
 #include "ui/popups/UIMessageNoRoom.h"
+#include "ui/popups/UIMessageNoVideo.h"
+#include "ui/popups/UIMessageNoVideoReward.h"
+#include "ui/popups/UIMessageQuest.h"
+#include "ui/popups/UIMessageRateUs.h"
+#include "ui/popups/UIMessageRemoteSaveFound.h"
+#include "ui/popups/UIMessageSpeedUp.h"
+#include "ui/popups/UIMessageSpeedUpVideo.h"
+#include "ui/popups/UIMessageTrophy.h"
 #include "ui/popups/UIMessageTutorialBranch.h"
 #include "ui/popups/UIMessageTutorialShuttle.h"
+#include "ui/popups/UIMessageUpgradeInfo.h"
+#include "ui/popups/UINewAlien.h"
+#include "ui/popups/UINewEra.h"
 #include "ui/popups/UINewEvo.h"
+#include "ui/rewards/UIDailyReward.h"
+#include "ui/rewards/UIInterstitialReward.h"
 #include "ui/rewards/UIPig.h"
+#include "ui/settings/UIPrivacyCCPA.h"
+#include "ui/settings/UISettings.h"
+#include "ui/shops/UIBuyEvo.h"
 #include "ui/shops/UIDnaBankPanelWidget.h"
+#include "ui/shops/UIGemShop.h"
+#include "ui/shops/UIGemVault.h"
 #include "ui/shuttle/UIShuttle.h"
 #include "ui/upgrades/UIUpgrade.h"
 
@@ -34,272 +67,379 @@ namespace Scenes::SceneMainHud {
 namespace {
 
 using Engine::Vector2;
+using H = HudUi;
+using Object = Engine::Ref<Engine::GameObject>;
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kButton{170.0f, 150.0f};
 constexpr int kWorlds = 7;
+constexpr Vector2 kSideButton{150.0f, 130.0f};
 
-Engine::RectTransform& node(Engine::Transform& inParent, const std::string& inName, Vector2 inAnchor,
-                            Vector2 inPos, Vector2 inSize, bool inActive = true) {
-    auto& r = Engine::RectTransform::Create(inName, &inParent);
-    r.setAnchors(inAnchor, inAnchor);
-    r.setSizeDelta(inSize);
-    r.setAnchoredPosition(inPos);
-    r.gameObject().SetActive(inActive);
-    return r;
+template <class T>
+Engine::Ref<T> refOf(T& inComponent) {
+    return inComponent.template ref<T>();
 }
 
-Engine::RectTransform& stretched(Engine::Transform& inParent, const std::string& inName,
-                                 bool inActive = true) {
-    auto& r = Engine::RectTransform::Create(inName, &inParent);
-    r.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    r.setSizeDelta({0.0f, 0.0f});
-    r.gameObject().SetActive(inActive);
-    return r;
-}
-
-Engine::Image& image(Engine::Transform& inParent, const std::string& inName, Vector2 inAnchor, Vector2 inPos,
-                     Vector2 inSize, const std::string& inSprite, bool inActive = true) {
-    auto& img =
-        node(inParent, inName, inAnchor, inPos, inSize, inActive).gameObject().AddComponent<Engine::Image>();
-    img.setSprite(inSprite);
-    return img;
-}
-
-Engine::Text& label(Engine::Transform& inParent, const std::string& inName, Vector2 inAnchor, Vector2 inPos,
-                    Vector2 inSize, const std::string& inText, int inFontSize = 40, bool inActive = true) {
-    auto& text =
-        node(inParent, inName, inAnchor, inPos, inSize, inActive).gameObject().AddComponent<Engine::Text>();
-    text.setText(inText);
-    text.setFontSize(inFontSize);
-    text.setAlignment(Engine::TextAnchor::MiddleCenter);
-    text.setRaycastTarget(false);
-    return text;
-}
-
-Engine::Button& button(Engine::Transform& inParent, const std::string& inName, Vector2 inAnchor,
-                       Vector2 inPos, const std::string& inCaption, bool inActive = true) {
-    Engine::Image& img = image(inParent, inName, inAnchor, inPos, kButton, "ui_button", inActive);
-    label(img.transform(), "Caption", kCentre, {0.0f, 0.0f}, kButton, inCaption, 30);
-    return img.gameObject().AddComponent<Engine::Button>();
-}
-
-// The small mark on a button that says something is new behind it.
-Engine::GameObject& badge(Engine::Transform& inParent) {
-    return image(inParent, "New", kTopRight, {-10.0f, -10.0f}, {40.0f, 40.0f}, "ui_badge", false)
-        .gameObject();
-}
-
-Engine::Ref<Engine::GameObject> objectOf(Engine::Component& inComponent) {
-    return inComponent.gameObject().ref();
-}
-
-template <class W>
-W& window(Engine::Transform& inWindows, const std::string& inTitle) {
-    const std::string name = Vellicor::typeName(typeid(W));
-    auto& root = stretched(inWindows, name, false);
-    root.gameObject().AddComponent<Engine::Image>().setSprite("ui_window");
-    W& w = root.gameObject().AddComponent<W>();
-    label(root.transform(), "Title", kCentre, {0.0f, 300.0f}, {900.0f, 120.0f}, inTitle, 56);
-    button(root.transform(), "ButtonClose", kCentre, {0.0f, -300.0f}, "OK").onClick.AddListener([&w] {
-        w.Hide();
+// The button calls the HUD's opener while the HUD lives.
+Engine::Button& bind(Engine::Button& inButton, UIIngame& inUi, void (UIIngame::*inOpener)()) {
+    inButton.onClick.AddListener([hud = refOf(inUi), inOpener] {
+        if (UIIngame* ui = hud.get()) (ui->*inOpener)();
     });
-    return w;
+    return inButton;
 }
 
-void topPanel(Engine::Transform& hud, UIIngame& ui) {
+void counters(Engine::Transform& hud, UIIngame& ui) {
     ui.upperPanelImageBlack =
-        image(hud, "TopPanelBlack", kTop, {0.0f, -130.0f}, {1080.0f, 260.0f}, "ui_shade").gameObject().ref();
-    Engine::Image& panel = image(hud, "TopPanel", kTop, {0.0f, -110.0f}, {1060.0f, 200.0f}, "ui_panel");
-    ui.upperPanel = objectOf(panel);
+        H::objectOf(H::image(hud, "TopPanelBlack", H::top, {0, -130}, {1080, 260}, "ui_shade"));
+    Engine::Image& panel = H::image(hud, "TopPanel", H::top, {0, -110}, {1060, 200}, "ui_panel");
+    ui.upperPanel = H::objectOf(panel);
     auto& t = panel.transform();
-    ui.coinsValueText =
-        label(t, "Coins", {0.0f, 0.5f}, {260.0f, 30.0f}, {480.0f, 80.0f}, "0", 56).ref<Engine::Text>();
-    ui.coinsPSValueText =
-        label(t, "CoinsPS", {0.0f, 0.5f}, {260.0f, -50.0f}, {480.0f, 60.0f}, "0", 36).ref<Engine::Text>();
-    ui.gemsValueText =
-        label(t, "Gems", {1.0f, 0.5f}, {-220.0f, 30.0f}, {360.0f, 80.0f}, "0", 48).ref<Engine::Text>();
-    ui.alienDNAValueText =
-        label(t, "AlienDNA", {1.0f, 0.5f}, {-220.0f, -50.0f}, {360.0f, 60.0f}, "0", 36).ref<Engine::Text>();
-    Engine::Image& timer = image(hud, "SpawnTimer", kTop, {0.0f, -245.0f}, {320.0f, 36.0f}, "ui_panel");
-    Engine::Image& fill = image(timer.transform(), "Fill", kCentre, {0.0f, 0.0f}, {310.0f, 26.0f}, "ui_fill");
+    ui.coinObject = H::objectOf(H::image(t, "CoinIcon", H::left, {70, 30}, {80, 80}, "fx_coin"));
+    ui.coinsValueText = refOf(H::label(t, "Coins", H::left, {330, 30}, {480, 80}, 56, "0"));
+    ui.coinsPSValueText = refOf(H::label(t, "CoinsPS", H::left, {330, -45}, {480, 60}, 34, "0"));
+    ui.gemObject = H::objectOf(H::image(t, "GemIcon", H::right, {-330, 30}, {70, 70}, "fx_gem"));
+    ui.gemsValueText = refOf(H::label(t, "Gems", H::right, {-160, 30}, {280, 80}, 48, "0"));
+    ui.alienDNATarget =
+        H::objectOf(H::image(t, "AlienDNAIcon", H::right, {-330, -45}, {50, 50}, "fx_alien_dna"));
+    ui.alienDNAValueText = refOf(H::label(t, "AlienDNA", H::right, {-160, -45}, {280, 60}, 34, "0"));
+
+    // The egg timer doubles as the way back to the first world, where eggs appear.
+    Engine::Image& timer = H::image(hud, "SpawnTimer", H::top, {0, -245}, {320, 36}, "ui_panel");
+    bind(timer.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::OnSpawnButtonPressed);
+    Engine::Image& fill = H::image(timer.transform(), "Fill", H::centre, {0, 0}, {310, 26}, "ui_fill");
     fill.setType(Engine::Image::Type::Filled);
-    ui.spawnTimerImg = fill.ref<Engine::Image>();
-    ui.fullText = label(hud, "FullText", kTop, {0.0f, -300.0f}, {600.0f, 60.0f}, "BOARD FULL", 40, false)
-                      .gameObject()
-                      .ref();
+    fill.setRaycastTarget(false);
+    ui.spawnTimerImg = refOf(fill);
+    ui.fullText =
+        H::objectOf(H::caption(hud, "FullText", H::top, {0, -300}, {600, 60}, "ui_board_full", 40, false));
+    auto& interstitial = H::label(hud, "InterstitialInfo", H::top, {0, -520}, {700, 60}, 34, "", false);
+    ui.interstitialInfoText = refOf(interstitial);
 }
 
 void worldSelector(Engine::Transform& hud, UIIngame& ui) {
-    auto& selectorRoot = node(hud, "WorldSelector", kLeft, {80.0f, 0.0f}, {130.0f, 900.0f});
-    UIWorldSelector& selector = selectorRoot.gameObject().AddComponent<UIWorldSelector>();
+    auto& root = H::node(hud, "WorldSelector", H::left, {80, 0}, {130, 900});
+    UIWorldSelector& selector = root.gameObject().AddComponent<UIWorldSelector>();
     for (int w = 0; w < kWorlds; ++w) {
-        Engine::Button& b = button(selectorRoot.transform(), "World_" + std::to_string(w), kBottom,
-                                   {0.0f, 70.0f + 125.0f * static_cast<float>(w)}, std::to_string(w + 1));
+        Engine::Button& b = H::button(root.transform(), "World_" + std::to_string(w), H::bottom,
+                                      {0, 70 + 125.0f * static_cast<float>(w)}, "", true, {120, 110});
+        H::label(b.transform(), "Number", H::centre, {0, 0}, {120, 110}, 44, std::to_string(w + 1));
         b.onClick.AddListener([w] {
             if (GameController* gc = GameController::instance) gc->SwitchWorld(w);
         });
         auto& t = b.transform();
-        selector.worldButtons.push_back(objectOf(b));
+        selector.worldButtons.push_back(H::objectOf(b));
         selector.worldSelectors.push_back(
-            image(t, "Selected", kCentre, {0, 0}, {150, 130}, "ui_selected", false).gameObject().ref());
-        selector.icoNewWorld.push_back(badge(t).ref());
+            H::objectOf(H::image(t, "Selected", H::centre, {0, 0}, {140, 130}, "ui_selected", false)));
+        selector.icoNewWorld.push_back(H::badge(t).ref());
         selector.icoBoostX2.push_back(
-            image(t, "X2", {0.0f, 0.0f}, {20, 20}, {40, 40}, "ui_x2", false).gameObject().ref());
-        selector.icoBoostX2progress.push_back(
-            image(t, "X2Fill", {0.0f, 0.0f}, {20, 20}, {40, 40}, "ui_fill", false).gameObject().ref());
+            H::objectOf(H::image(t, "X2", H::bottomLeft, {20, 20}, {44, 44}, "ui_x2", false)));
+        Engine::Image& x2fill = H::image(t, "X2Fill", H::bottomLeft, {20, 20}, {44, 44}, "ui_x2_fill", false);
+        x2fill.setType(Engine::Image::Type::Filled);
+        selector.icoBoostX2progress.push_back(H::objectOf(x2fill));
     }
-    ui.uiWorldSelector = selector.ref<UIWorldSelector>();
+    ui.uiWorldSelector = refOf(selector);
 
-    auto& switcherRoot = node(hud, "BranchSwitcher", kTop, {0.0f, -380.0f}, {600.0f, 150.0f}, false);
+    auto& switcherRoot = H::node(hud, "BranchSwitcher", H::top, {0, -380}, {600, 150}, false);
     UIBranchSwitcher& switcher = switcherRoot.gameObject().AddComponent<UIBranchSwitcher>();
     const char* names[] = {"Science", "Culture", "War"};
+    const char* keys[] = {"ui_branch_science", "ui_branch_culture", "ui_branch_war"};
     for (int b = 0; b < 3; ++b) {
-        Engine::Button& tab = button(switcherRoot.transform(), names[b], kCentre,
-                                     {-190.0f + 190.0f * static_cast<float>(b), 0.0f}, names[b]);
+        Engine::Button& tab = H::button(switcherRoot.transform(), names[b], H::centre,
+                                        {-190 + 190.0f * static_cast<float>(b), 0}, keys[b]);
         tab.onClick.AddListener([&switcher, b] { switcher.OnSwitchButton(b); });
-        switcher.branchButtons.push_back(tab.ref<Engine::Button>());
+        switcher.branchButtons.push_back(refOf(tab));
     }
-    ui.SwitcherContainer = switcher.ref<UIBranchSwitcher>();
+    ui.SwitcherContainer = refOf(switcher);
 }
 
-void bottomPanel(Engine::Transform& hud, UIIngame& ui) {
-    Engine::Image& panel = image(hud, "BottomPanel", kBottom, {0.0f, 100.0f}, {1060.0f, 190.0f}, "ui_panel");
-    ui.lowerPanel = objectOf(panel);
+// The bottom bar: the shop, upgrades, boosts, collections and settings.
+void bottomBar(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Image& panel = H::image(hud, "BottomPanel", H::bottom, {0, 100}, {1060, 190}, "ui_panel");
+    ui.lowerPanel = H::objectOf(panel);
     auto& t = panel.transform();
-    Engine::Button& shop = button(t, "ButtonShop", kCentre, {-420.0f, 0.0f}, "SHOP");
-    Engine::Image& shopTimer =
-        image(shop.transform(), "Timer", kBottom, {0.0f, 10.0f}, {150.0f, 20.0f}, "ui_panel", false);
-    Engine::Image& shopFill =
-        image(shopTimer.transform(), "Fill", kCentre, {0, 0}, {140.0f, 14.0f}, "ui_fill");
-    shopFill.setType(Engine::Image::Type::Filled);
-    ui.buyEvoTimer = objectOf(shopTimer);
-    ui.buyEvoTimerProgress = shopFill.ref<Engine::Image>();
-    ui.icoNewBuyEvo = badge(shop.transform()).ref();
-    Engine::Button& upgrades = button(t, "ButtonUpgrades", kCentre, {-210.0f, 0.0f}, "UPGRADES");
-    ui.upgradeButton = objectOf(upgrades);
-    ui.icoNewUpgrades = badge(upgrades.transform()).ref();
-    Engine::Button& boosts = button(t, "ButtonBoosts", kCentre, {0.0f, 0.0f}, "BOOSTS");
-    ui.boostsButton = objectOf(boosts);
-    ui.icoNewBoost = badge(boosts.transform()).ref();
-    Engine::Button& quest = button(t, "ButtonQuest", kCentre, {210.0f, 0.0f}, "QUEST");
-    ui.questButton = objectOf(quest);
-    ui.icoNewQuest = badge(quest.transform()).ref();
-    Engine::Button& collections = button(t, "ButtonCollections", kCentre, {420.0f, 0.0f}, "COLLECTIONS");
-    ui.collectionButton = objectOf(collections);
-    ui.icoNewCollections = badge(collections.transform()).ref();
+    Engine::Button& shop = bind(H::button(t, "ButtonShop", H::centre, {-420, 0}, "ui_title_creature_shop"),
+                                ui, &UIIngame::ShowEvoShop);
+    ui.buyEvoButton = H::objectOf(shop);
+    ui.buyEvoTimerProgress = refOf(H::bar(shop.transform(), "Timer", H::bottom, {0, 12}, {150, 22}, false));
+    ui.buyEvoTimer = ui.buyEvoTimerProgress->transform().parent()->gameObject().ref();
+    ui.icoNewBuyEvo = H::badge(shop.transform()).ref();
+    Engine::Button& upgrades = bind(H::button(t, "ButtonUpgrades", H::centre, {-210, 0}, "ui_title_upgrades"),
+                                    ui, &UIIngame::ShowUpgradeWindow);
+    ui.upgradeButton = H::objectOf(upgrades);
+    ui.icoNewUpgrades = H::badge(upgrades.transform()).ref();
+    Engine::Button& boosts = bind(H::button(t, "ButtonBoosts", H::centre, {0, 0}, "ui_title_boosts"), ui,
+                                  &UIIngame::ShowBoostsWindow);
+    ui.boostsButton = H::objectOf(boosts);
+    ui.icoNewBoost = H::badge(boosts.transform()).ref();
+    Engine::Button& collections =
+        bind(H::button(t, "ButtonCollections", H::centre, {210, 0}, "ui_title_collections"), ui,
+             &UIIngame::ShowCollections);
+    ui.collectionButton = H::objectOf(collections);
+    ui.collectionsTarget =
+        H::objectOf(H::node(collections.transform(), "Target", H::centre, {0, 0}, {10, 10}));
+    ui.icoNewCollections = H::badge(collections.transform()).ref();
+    Engine::Image& boosters =
+        H::image(collections.transform(), "NewBoosters", H::topLeft, {10, -10}, {40, 40}, "ui_badge", false);
+    boosters.setRaycastTarget(false);
+    ui.icoNewBoosters = H::objectOf(boosters);
+    Engine::Button& settings = H::button(t, "ButtonSettings", H::centre, {420, 0}, "ui_title_settings");
+    settings.onClick.AddListener([hud = refOf(ui)] {
+        if (UIIngame* u = hud.get())
+            if (UISettings* window = u->uiSettings.get()) window->Show();
+    });
+    ui.settingsButton = H::objectOf(settings);
 }
 
-void boardButtons(Engine::Transform& hud, UIIngame& ui) {
-    Engine::Button& merger = button(hud, "ButtonMerger", kBottom, {-420.0f, 300.0f}, "MERGER", false);
+void shuttleButton(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Button& shuttle =
+        bind(H::button(hud, "ButtonShuttle", H::bottom, {-210, 300}, "ui_title_shuttle", false), ui,
+             &UIIngame::ShowShuttle);
+    auto& t = shuttle.transform();
+    ui.shuttleButton = H::objectOf(shuttle);
+    Engine::Image& green = H::image(t, "Green", H::centre, {0, 0}, H::buttonSize, "ui_green", false);
+    green.setRaycastTarget(false);
+    ui.shuttleButtonGreen = H::objectOf(green);
+    ui.shuttleButtonProgressBar = refOf(H::bar(t, "Progress", H::bottom, {0, 12}, {150, 18}));
+    ui.shuttleButtonProgress = ui.shuttleButtonProgressBar->transform().parent()->gameObject().ref();
+    ui.shuttleFlightTimer = refOf(H::label(t, "FlightTimer", H::top, {0, -20}, {150, 40}, 26));
+    auto& fuel = H::node(t, "FuelTextContainer", H::top, {0, 40}, {150, 50}, false);
+    fuel.gameObject().AddComponent<Engine::Animator>(
+        std::vector<Engine::AnimatorState>{{"FuelTextContainer_Show", 1.0f, false, ""}});
+    ui.shuttleButtonFuelText =
+        refOf(H::label(fuel.transform(), "FuelText", H::centre, {0, 0}, {150, 50}, 34));
+    ui.icoNewShuttle = H::badge(t).ref();
+}
+
+// The row over the bottom bar: merger, shuttle, zoo and the x2 boost.
+void boardRow(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Button& merger = H::button(hud, "ButtonMerger", H::bottom, {-420, 300}, "ui_title_merger", false);
     merger.onClick.AddListener([] {
         if (GameController* gc = GameController::instance) gc->OnMergerPressed();
     });
-    ui.uiMerger = objectOf(merger);
-    Engine::Image& timer =
-        image(merger.transform(), "Timer", kBottom, {0.0f, 10.0f}, {150.0f, 40.0f}, "ui_panel", false);
-    ui.uiMergerTimer = objectOf(timer);
+    ui.uiMerger = H::objectOf(merger);
+    ui.uiMergerProgressImage =
+        refOf(H::bar(merger.transform(), "Timer", H::bottom, {0, 12}, {150, 40}, false));
+    ui.uiMergerTimer = ui.uiMergerProgressImage->transform().parent()->gameObject().ref();
     ui.uiMergerTimerText =
-        label(timer.transform(), "Text", kCentre, {0, 0}, {150.0f, 40.0f}, "", 26).ref<Engine::Text>();
-    Engine::Image& fill = image(timer.transform(), "Fill", kBottom, {0, 0}, {150.0f, 6.0f}, "ui_fill");
-    fill.setType(Engine::Image::Type::Filled);
-    ui.uiMergerProgressImage = fill.ref<Engine::Image>();
-    ui.icoMerger = badge(merger.transform()).ref();
-
-    Engine::Button& shuttle = button(hud, "ButtonShuttle", kBottom, {-210.0f, 300.0f}, "SHUTTLE", false);
-    ui.shuttleButton = objectOf(shuttle);
-    ui.shuttleButtonGreen =
-        image(shuttle.transform(), "Green", kCentre, {0, 0}, kButton, "ui_green", false).gameObject().ref();
-    ui.shuttleFlightTimer =
-        label(shuttle.transform(), "FlightTimer", kBottom, {0.0f, 10.0f}, {150.0f, 40.0f}, "", 26)
-            .ref<Engine::Text>();
-    ui.icoNewShuttle = badge(shuttle.transform()).ref();
-    ui.zooButton = objectOf(button(hud, "ButtonZoo", kBottom, {0.0f, 300.0f}, "ZOO", false));
-    ui.uiBoostX2 = objectOf(button(hud, "ButtonX2", kBottom, {210.0f, 300.0f}, "X2"));
-
-    ui.uiVideoOfferButton =
-        objectOf(button(hud, "ButtonVideoOffer", kRight, {-90.0f, 300.0f}, "VIDEO", false));
-    ui.uiDailyRewardButton =
-        objectOf(button(hud, "ButtonDailyReward", kRight, {-90.0f, 140.0f}, "DAILY", false));
-    ui.uiCreatureOfferButton =
-        objectOf(button(hud, "ButtonCreatureOffer", kRight, {-90.0f, -20.0f}, "OFFER", false));
-    ui.uiStarterOffer =
-        objectOf(button(hud, "ButtonStarterOffer", kRight, {-90.0f, -180.0f}, "STARTER", false));
-    ui.gemVaultOfferButton =
-        objectOf(button(hud, "ButtonGemVaultOffer", kRight, {-90.0f, -340.0f}, "VAULT", false));
-
-    auto& bankRoot = node(hud, "DnaBank", kTopRight, {-110.0f, -300.0f}, {200.0f, 80.0f});
-    bankRoot.gameObject().AddComponent<Engine::Image>().setSprite("ui_panel");
-    UIDnaBankPanelWidget& bank = bankRoot.gameObject().AddComponent<UIDnaBankPanelWidget>();
-    bank.valueText =
-        label(bankRoot.transform(), "Value", kCentre, {0, 0}, {200.0f, 80.0f}, "0", 36).ref<Engine::Text>();
-    ui.dnaBankPanel = bank.ref<UIDnaBankPanelWidget>();
-    ui.dnaBankGemTarget =
-        node(bankRoot.transform(), "GemTarget", kCentre, {0, 0}, {10, 10}).gameObject().ref();
-    Engine::Image& reminder =
-        image(hud, "VaultReminder", kTopRight, {-110.0f, -380.0f}, {260.0f, 70.0f}, "ui_bubble", false);
-    ui.uiVaultReminder = objectOf(reminder);
-    ui.uiVaultReminderAnimator =
-        reminder.gameObject()
-            .AddComponent<Engine::Animator>(std::vector<Engine::AnimatorState>{{"Show", 0.5f, false, ""}})
-            .ref<Engine::Animator>();
+        refOf(H::label(ui.uiMergerTimer->transform(), "Text", H::centre, {0, 0}, {150, 40}, 26));
+    ui.icoMerger = H::badge(merger.transform()).ref();
+    shuttleButton(hud, ui);
+    Engine::Button& zoo = H::button(hud, "ButtonZoo", H::bottom, {0, 300}, "ui_tab_aliens", false);
+    ui.zooButton = H::objectOf(zoo);
+    ui.icoNewZoo = H::badge(zoo.transform()).ref();
+    Engine::Button& x2 =
+        bind(H::button(hud, "ButtonX2", H::bottom, {210, 300}, "ui_title_x2"), ui, &UIIngame::ShowX2Window);
+    ui.uiBoostX2 = H::objectOf(x2);
+    ui.boostX2Marker =
+        H::objectOf(H::image(x2.transform(), "Marker", H::topLeft, {10, -10}, {40, 40}, "ui_x2", false));
 }
 
-void overlays(Engine::Transform& hud, UIIngame& ui) {
-    SceneMainCombo::build(hud, ui);
-    ui.tutorialTextObject =
-        label(hud, "TutorialText", kCentre, {0.0f, 500.0f}, {900.0f, 160.0f}, "", 44, false)
-            .gameObject()
-            .ref();
-    auto& fade = stretched(hud, "TutorialFade", false);
+Engine::Button& sideButton(Engine::Transform& hud, const std::string& inName, float inY,
+                           const std::string& inKey, bool inActive) {
+    return H::button(hud, inName, H::right, {-90, inY}, inKey, inActive, kSideButton);
+}
+
+// The column of offers, quests and rewards on the right.
+void sideColumn(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Button& quest =
+        bind(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui, &UIIngame::ShowQuestWindow);
+    ui.questButton = H::objectOf(quest);
+    ui.questButtonProgress = refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));
+    ui.icoNewQuest = H::badge(quest.transform()).ref();
+    Engine::Button& trophy =
+        bind(sideButton(hud, "ButtonTrophy", 320, "ui_tab_trophies", true), ui, &UIIngame::ShowTrophyWindow);
+    ui.trophyButton = H::objectOf(trophy);
+    ui.icoNewTrophy = H::badge(trophy.transform()).ref();
+    ui.icoNewTrophies = H::objectOf(
+        H::image(trophy.transform(), "NewTrophies", H::topLeft, {10, -10}, {40, 40}, "ui_badge", false));
+    Engine::Button& daily = sideButton(hud, "ButtonDailyReward", 160, "ui_title_daily_reward", false);
+    daily.onClick.AddListener([hud = refOf(ui)] {
+        if (UIIngame* u = hud.get())
+            if (UIDailyReward* window = u->uiDailyReward.get()) window->Show();
+    });
+    ui.uiDailyRewardButton = H::objectOf(daily);
+    ui.icoNewDaily = H::badge(daily.transform()).ref();
+    ui.uiVideoOfferButton =
+        H::objectOf(sideButton(hud, "ButtonVideoOffer", 0, "ui_title_video_offer", false));
+    ui.uiCreatureOfferButton =
+        H::objectOf(sideButton(hud, "ButtonCreatureOffer", -160, "ui_title_creature_offer", false));
+    ui.uiStarterOffer =
+        H::objectOf(bind(sideButton(hud, "ButtonStarterOffer", -320, "ui_title_limited_offer", false), ui,
+                         &UIIngame::ShowOfferShop));
+    ui.gemVaultOfferButton =
+        H::objectOf(bind(sideButton(hud, "ButtonGemVaultOffer", -480, "ui_title_gem_vault", false), ui,
+                         &UIIngame::OnGemVaultOfferPressed));
+    ui.uiRewardShareButton = H::objectOf(bind(sideButton(hud, "ButtonShareReward", -640, "ui_reward", false),
+                                              ui, &UIIngame::ShowLinkRewardWindow));
+}
+
+void gemVault(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Image& frame = H::image(hud, "DnaBank", H::topRight, {-110, -300}, {200, 80}, "ui_panel");
+    bind(frame.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::ShowGemVault);
+    UIDnaBankPanelWidget& bank = frame.gameObject().AddComponent<UIDnaBankPanelWidget>();
+    bank.valueText = refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
+    ui.dnaBankPanel = refOf(bank);
+    ui.dnaBankGemTarget = H::objectOf(H::node(frame.transform(), "GemTarget", H::centre, {0, 0}, {10, 10}));
+    Engine::Image& reminder =
+        H::image(hud, "VaultReminder", H::topRight, {-340, -300}, {240, 70}, "ui_bubble", false);
+    reminder.setRaycastTarget(false);
+    ui.uiVaultReminder = H::objectOf(reminder);
+    ui.uiVaultReminderAnimator = refOf(reminder.gameObject().AddComponent<Engine::Animator>(
+        std::vector<Engine::AnimatorState>{{"Show", 0.5f, false, ""}}));
+}
+
+void tutorialAndFade(Engine::Transform& hud, UIIngame& ui) {
+    Engine::Image& box = H::image(hud, "TutorialText", H::centre, {0, 520}, {920, 170}, "ui_panel", false);
+    box.setRaycastTarget(false);
+    ui.tutorialTextObject = H::objectOf(box);
+    ui.tutorialText = refOf(H::label(box.transform(), "Text", H::centre, {0, 0}, {880, 150}, 44));
+    auto& fade = H::stretched(hud, "TutorialFade", false);
     auto& fadeImage = fade.gameObject().AddComponent<Engine::Image>();
     fadeImage.setSprite("ui_fade");
     fadeImage.setRaycastTarget(false);  // a picture over the board: taps go through it
     ui.tutorialFadeBlack = fade.gameObject().ref();
     ui.tutorialFadeBlackEarthNum =
-        label(fade.transform(), "EarthNum", kCentre, {0, 0}, {900, 160}, "", 60).ref<Engine::Text>();
+        refOf(H::label(fade.transform(), "EarthNum", H::centre, {0, 0}, {900, 160}, 60));
+    ui.cheatButtons =
+        H::node(hud, "CheatButtons", H::topLeft, {150, -400}, {260, 400}, false).gameObject().ref();
+}
 
-    auto& fx = stretched(hud, "FX");
+// The effect objects: reward effects copy them, the time warp and the reset show them in place.
+void effects(Engine::Transform& hud, UIIngame& ui) {
+    auto& fx = H::stretched(hud, "FX");
     ui.fxContainer = fx.gameObject().ref();
-    const auto effect = [&fx](const std::string& name, const std::string& sprite, Vector2 size) {
-        Engine::Image& img = image(fx.transform(), name, kCentre, {0, 0}, size, sprite, false);
+    const auto effect = [&fx](const std::string& name, const std::string& sprite,
+                              Vector2 size) -> Engine::Image& {
+        Engine::Image& img = H::image(fx.transform(), name, H::centre, {0, 0}, size, sprite, false);
         img.setRaycastTarget(false);
-        return objectOf(img);
+        return img;
     };
-    ui.fx_GetGem = effect("FX_GetGem", "fx_gem", {60, 60});
-    ui.fx_GetGoldDNA = effect("FX_GetGoldDNA", "fx_gold_dna", {80, 80});
-    ui.fx_timewarp = effect("FX_Timewarp", "fx_timewarp", {1080, 1920});
+    ui.fx_GetCoin = H::objectOf(effect("FX_GetCoin", "fx_coin", {60, 60}));
+    ui.fx_GetGem = H::objectOf(effect("FX_GetGem", "fx_gem", {60, 60}));
+    ui.fx_GetGoldDNA = H::objectOf(effect("FX_GetGoldDNA", "fx_gold_dna", {80, 80}));
+    ui.fx_GetAlienDNA = H::objectOf(effect("FX_GetAlienDNA", "fx_alien_dna", {60, 60}));
+    ui.fx_GetX2 = H::objectOf(effect("FX_GetX2", "ui_x2", {90, 90}));
+    ui.fx_GetBooster = H::objectOf(effect("FX_GetBooster", "fx_booster", {100, 120}));
+    ui.fx_GetBoosterEpic = H::objectOf(effect("FX_GetBoosterEpic", "fx_booster_epic", {100, 120}));
+    Engine::Image& skin = effect("FX_GetSkin", "fx_skin_card", {180, 220});
+    auto& card = skin.gameObject().AddComponent<FXGetSkinWidget>();
+    card.imgEvo = refOf(H::image(skin.transform(), "Creature", H::centre, {0, 10}, {150, 150}, "creature_1"));
+    card.imgEvo->setRaycastTarget(false);
+    ui.fx_GetSkin = H::objectOf(skin);
+    ui.fx_timewarp = H::objectOf(effect("FX_Timewarp", "fx_timewarp", {1080, 1920}));
+    ui.fx_ResetWorld = H::objectOf(effect("FX_ResetWorld", "fx_reset", {1080, 1920}));
     ui.fx_GetGemCopy = SceneMainTemplates::vaultGem();
 }
 
+// The zoo's own canvas: its counters, the laboratory button and the zoo effects.
+void zooHud(Engine::Transform& zoo, UIIngame& ui) {
+    ui.fxContainer_zoo = H::stretched(zoo, "FX").gameObject().ref();
+    ui.alienDNAPSValueText = refOf(H::label(zoo, "AlienDNAPS", H::top, {0, -120}, {500, 60}, 34));
+    ui.labMultiplierText = refOf(H::label(zoo, "LabMultiplier", H::top, {0, -180}, {500, 60}, 34));
+    ui.zooIncubatorTimerText = refOf(H::label(zoo, "IncubatorTimer", H::top, {-300, -240}, {300, 60}, 30));
+    ui.zooEggTimerText = refOf(H::label(zoo, "EggTimer", H::top, {300, -240}, {300, 60}, 30));
+    Engine::Button& lab = bind(H::button(zoo, "ButtonLab", H::bottom, {-210, 100}, "ui_title_laboratory"), ui,
+                               &UIIngame::ShowLaboratory);
+    ui.icoNewLab = H::badge(lab.transform()).ref();
+    ui.alienDNAStorageButton =
+        H::objectOf(bind(H::button(zoo, "ButtonAlienStorage", H::bottom, {210, 100}, "ui_title_dna_storage"),
+                         ui, &UIIngame::ShowAlienDNAStorage));
+    Engine::Image& dna = H::image(zoo, "FX_AlienDna", H::centre, {0, 0}, {60, 60}, "fx_alien_dna", false);
+    dna.setRaycastTarget(false);
+    ui.fx_alienDnaPrototype = H::objectOf(dna);
+}
+
+template <class W>
+W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std::string& inBodyKey = "") {
+    W& w = H::window<W>(inWindows, inTitleKey);
+    if (!inBodyKey.empty()) H::caption(w.transform(), "Body", H::centre, {0, 250}, {900, 300}, inBodyKey, 40);
+    return w;
+}
+
+void messages(Engine::Transform& all, UIIngame& ui) {
+    ui.uiMessageNoRoom = refOf(window<UIMessageNoRoom>(all, "ui_msg_no_room_title"));
+    ui.uiMessageNoGems = refOf(window<UIMessageNoGems>(all, "ui_msg_no_gems_title", "ui_msg_no_gems_text"));
+    ui.uiMessageNoInternet =
+        refOf(window<UIMessageNoInternet>(all, "ui_msg_no_internet_title", "ui_msg_no_internet_text"));
+    ui.uiMessageNoVideo =
+        refOf(window<UIMessageNoVideo>(all, "ui_msg_no_video_title", "ui_msg_no_video_text"));
+    ui.uiMessageNoVideoReward = refOf(
+        window<UIMessageNoVideoReward>(all, "ui_msg_no_video_reward_title", "ui_msg_no_video_reward_text"));
+    ui.uiMessageTutorialBranch = refOf(
+        window<UIMessageTutorialBranch>(all, "ui_msg_tutorial_branch_title", "ui_msg_tutorial_branch_text"));
+    ui.uiMessageTutorialShuttle = refOf(window<UIMessageTutorialShuttle>(all, "ui_msg_tutorial_shuttle_title",
+                                                                         "ui_msg_tutorial_shuttle_text"));
+    ui.uiMessageRateUs = refOf(window<UIMessageRateUs>(all, "ui_msg_rate_us_title", "ui_msg_rate_us_text"));
+    ui.uiMessageSpeedUp =
+        refOf(window<UIMessageSpeedUp>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_text"));
+    ui.uiMessageSpeedUpVideo =
+        refOf(window<UIMessageSpeedUpVideo>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_video_text"));
+    ui.uiAlienNoMerge = refOf(
+        window<UIMessageAlienNoMerge>(all, "ui_msg_alien_no_merge_title", "ui_msg_alien_no_merge_text"));
+    ui.uiMessageGetReward = refOf(window<UIMessageGetReward>(all, "ui_msg_share_reward_title"));
+    ui.uiMessageGetRewardShareLink =
+        refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
+    ui.uiMessageQuest = refOf(window<UIMessageQuest>(all, "ui_title_quest"));
+    ui.uiMessageTrophy = refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
+    ui.uiMessageUpgradeInfo = refOf(window<UIMessageUpgradeInfo>(all, "ui_title_upgrades"));
+    ui.uiNewEvo = refOf(window<UINewEvo>(all, "ui_new_creature"));
+    ui.uiNewEra = refOf(window<UINewEra>(all, "ui_new_era"));
+    ui.uiNewAlien = refOf(window<UINewAlien>(all, "ui_new_alien"));
+
+    UIMessageRemoteSaveFound& remote =
+        window<UIMessageRemoteSaveFound>(all, "ui_msg_remote_save_title", "ui_msg_remote_save_text");
+    auto& t = remote.transform();
+    remote.timePlayedText = refOf(H::label(t, "TimePlayed", H::centre, {0, 40}, {900, 80}, 40));
+    remote.coinsValueText = refOf(H::label(t, "Coins", H::centre, {-200, -80}, {400, 80}, 40));
+    remote.gemsValueText = refOf(H::label(t, "Gems", H::centre, {200, -80}, {400, 80}, 40));
+    H::button(t, "ButtonYes", H::centre, {-200, -300}, "ui_btn_yes").onClick.AddListener([&remote] {
+        remote.OnYesPressed();
+    });
+    H::button(t, "ButtonNo", H::centre, {200, -300}, "ui_btn_no").onClick.AddListener([&remote] {
+        remote.OnNoPressed();
+    });
+    ui.uiMessageRemoteSaveFound = refOf(remote);
+
+    auto& noCoins = H::node(all, "UIMessageNoCoins", H::centre, {0, 0}, {10, 10}, false);
+    ui.uiMessageNoCoins = refOf(noCoins.gameObject().AddComponent<UIMessageNoCoins>());
+}
+
 void windows(Engine::Transform& hud, UIIngame& ui) {
-    auto& all = stretched(hud, "Windows");
-    UINewEvo& newEvo = window<UINewEvo>(all.transform(), "NEW CREATURE!");
-    ui.uiNewEvo = newEvo.ref<UINewEvo>();
-    ui.uiUpgrade = window<UIUpgrade>(all.transform(), "UPGRADES").ref<UIUpgrade>();
-    UIBoosts& boosts = window<UIBoosts>(all.transform(), "BOOSTS");
-    boosts.goldDNANewIco = badge(boosts.transform()).ref();
-    boosts.boostDNANewIco = badge(boosts.transform()).ref();
-    ui.uiBoosts = boosts.ref<UIBoosts>();
-    ui.uiMessageNoRoom =
-        window<UIMessageNoRoom>(all.transform(), "NO ROOM IN THE NEXT WORLD").ref<UIMessageNoRoom>();
-    ui.uiMessageTutorialBranch =
-        window<UIMessageTutorialBranch>(all.transform(), "THREE BRANCHES").ref<UIMessageTutorialBranch>();
-    ui.uiMessageTutorialShuttle = window<UIMessageTutorialShuttle>(all.transform(), "SHUTTLE PROGRAMME")
-                                      .ref<UIMessageTutorialShuttle>();
-    ui.uiMergerSpeedup =
-        window<UIMergerSpeedup>(all.transform(), "SPEED UP THE MERGER").ref<UIMergerSpeedup>();
-    UIPig& pig = window<UIPig>(all.transform(), "PIGGY BANK");
-    pig.moneyText =
-        label(pig.transform(), "Money", kCentre, {0.0f, 0.0f}, {900.0f, 120.0f}, "", 60).ref<Engine::Text>();
-    ui.uiPig = pig.ref<UIPig>();
-    ui.uiCollections = window<UICollections>(all.transform(), "COLLECTIONS").ref<UICollections>();
-    ui.uiShuttle = window<UIShuttle>(all.transform(), "SHUTTLE").ref<UIShuttle>();
+    auto& all = H::stretched(hud, "Windows");
+    all.gameObject().AddComponent<UISafeArea>();
+    auto& w = all.transform();
+    messages(w, ui);
+    ui.uiBuyEvo = refOf(window<UIBuyEvo>(w, "ui_title_creature_shop"));
+    ui.uiUpgrade = refOf(window<UIUpgrade>(w, "ui_title_upgrades"));
+    UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
+    boosts.goldDNANewIco = H::badge(boosts.transform()).ref();
+    boosts.boostDNANewIco = H::badge(boosts.transform()).ref();
+    ui.uiBoosts = refOf(boosts);
+    ui.uiMergerSpeedup = refOf(window<UIMergerSpeedup>(w, "ui_title_merger"));
+    ui.uiResetWorld = refOf(window<UIResetWorld>(w, "ui_title_world_reset", "ui_world_reset_info"));
+    ui.uIX2Window = refOf(window<UIX2Window>(w, "ui_title_x2"));
+    ui.uiGemShop = refOf(window<UIGemShop>(w, "ui_title_gem_shop"));
+    ui.uiGemVault = refOf(window<UIGemVault>(w, "ui_title_gem_vault"));
+    UIPig& pig = window<UIPig>(w, "ui_title_piggy_bank");
+    pig.moneyText = refOf(H::label(pig.transform(), "Money", H::centre, {0, 0}, {900, 120}, 60));
+    ui.uiPig = refOf(pig);
+    ui.uiDailyReward = refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
+    ui.uiInterstitialReward = refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
+    ui.uiSettings = refOf(window<UISettings>(w, "ui_title_settings"));
+    ui.uiPrivacyCCPA = refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
+    UICollections& collections = window<UICollections>(w, "ui_title_collections");
+    ui.gemsColValueText =
+        refOf(H::label(collections.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.uiCollections = refOf(collections);
+    ui.uiEvoPedia = refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
+    ui.uiShuttle = refOf(window<UIShuttle>(w, "ui_title_shuttle"));
+    UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
+    ui.gemsValueLabText = refOf(H::label(lab.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.uiLaboratory = refOf(lab);
+    UIIncubator& incubator = window<UIIncubator>(w, "ui_title_incubators");
+    ui.gemsValueLabIncubatorsText =
+        refOf(H::label(incubator.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.uiIncubator = refOf(incubator);
+    ui.uiAlienResearch = refOf(window<UIResearchAlien>(w, "ui_title_research"));
+    ui.uiStorageDNA = refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));
 }
 
 Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive) {
@@ -320,36 +460,60 @@ UIIngame& build(Canvases& outCanvases) {
     outCanvases.common = &canvas("HUDCommon", 10, true);
     UIIngame& ui = hud.AddComponent<UIIngame>();
     auto& t = hud.transform();
-    topPanel(t, ui);
+    counters(t, ui);
     worldSelector(t, ui);
-    bottomPanel(t, ui);
-    boardButtons(t, ui);
-    overlays(t, ui);
+    bottomBar(t, ui);
+    boardRow(t, ui);
+    sideColumn(t, ui);
+    gemVault(t, ui);
+    SceneMainCombo::build(t, ui);
+    tutorialAndFade(t, ui);
+    ui.world3Elements = refOf(H::node(t, "World3Elements", H::centre, {0, 0}, {10, 10})
+                                  .gameObject()
+                                  .AddComponent<World3Elements>());
+    effects(t, ui);
+    zooHud(outCanvases.zoo->transform(), ui);
     windows(t, ui);
     return ui;
 }
 
 std::vector<std::string> missingReferences(const UIIngame& inHud) {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool inBound, const char* inName) {
-        if (!inBound) missing.emplace_back(inName);
+    const std::pair<bool, const char*> checks[] = {
+        {inHud.coinsValueText && inHud.coinsPSValueText && inHud.gemsValueText && inHud.alienDNAValueText,
+         "counters"},
+        {inHud.coinObject && inHud.gemObject && inHud.alienDNATarget && inHud.dnaBankGemTarget,
+         "effect targets"},
+        {inHud.upperPanel && inHud.upperPanelImageBlack && inHud.lowerPanel, "panels"},
+        {inHud.spawnTimerImg && inHud.fullText, "egg timer"},
+        {inHud.buyEvoButton && inHud.buyEvoTimer && inHud.buyEvoTimerProgress && inHud.icoNewBuyEvo,
+         "shop button"},
+        {inHud.upgradeButton && inHud.boostsButton && inHud.questButton && inHud.trophyButton &&
+             inHud.settingsButton,
+         "buttons"},
+        {inHud.uiMerger && inHud.uiMergerTimer && inHud.uiMergerTimerText && inHud.icoMerger,
+         "merger button"},
+        {inHud.shuttleButton && inHud.shuttleButtonGreen && inHud.shuttleButtonFuelText &&
+             inHud.shuttleButtonProgressBar,
+         "shuttle button"},
+        {inHud.dnaBankPanel && inHud.uiVaultReminder && inHud.uiVaultReminderAnimator, "gem vault"},
+        {inHud.uiWorldSelector && inHud.SwitcherContainer, "world and branch selectors"},
+        {inHud.uiNewEvo && inHud.uiNewEra && inHud.uiMessageNoRoom && inHud.uiPig && inHud.uiBuyEvo &&
+             inHud.uiUpgrade && inHud.uiBoosts,
+         "windows"},
+        {inHud.uiMessageRemoteSaveFound && inHud.uiMessageGetReward && inHud.uiMessageRateUs &&
+             inHud.uiMessageSpeedUp,
+         "popups"},
+        {bool(inHud.uiCombo), "uiCombo"},
+        {inHud.tutorialTextObject && inHud.tutorialText && inHud.tutorialFadeBlack &&
+             inHud.tutorialFadeBlackEarthNum,
+         "tutorial text"},
+        {inHud.fxContainer && inHud.fxContainer_zoo && inHud.fx_GetCoin && inHud.fx_GetGem &&
+             inHud.fx_GetGoldDNA && inHud.fx_GetSkin && inHud.fx_GetGemCopy,
+         "effects"},
     };
-    need(bool(inHud.coinsValueText), "coinsValueText");
-    need(bool(inHud.coinsPSValueText), "coinsPSValueText");
-    need(bool(inHud.gemsValueText), "gemsValueText");
-    need(bool(inHud.upperPanel) && bool(inHud.upperPanelImageBlack) && bool(inHud.lowerPanel), "panels");
-    need(bool(inHud.spawnTimerImg), "spawnTimerImg");
-    need(bool(inHud.fullText), "fullText");
-    need(bool(inHud.buyEvoTimer) && bool(inHud.buyEvoTimerProgress) && bool(inHud.icoNewBuyEvo),
-         "shop button");
-    need(bool(inHud.upgradeButton) && bool(inHud.boostsButton) && bool(inHud.questButton), "buttons");
-    need(bool(inHud.uiMerger) && bool(inHud.uiMergerTimer) && bool(inHud.icoMerger), "merger button");
-    need(bool(inHud.shuttleButton) && bool(inHud.shuttleButtonGreen), "shuttle button");
-    need(bool(inHud.dnaBankPanel) && bool(inHud.dnaBankGemTarget), "gem vault");
-    need(bool(inHud.uiWorldSelector) && bool(inHud.SwitcherContainer), "world and branch selectors");
-    need(bool(inHud.uiNewEvo) && bool(inHud.uiMessageNoRoom) && bool(inHud.uiPig), "windows");
-    need(bool(inHud.uiCombo), "uiCombo");
-    need(bool(inHud.fxContainer) && bool(inHud.fx_GetGoldDNA) && bool(inHud.fx_GetGemCopy), "effects");
+    std::vector<std::string> missing;
+    for (const auto& [bound, name] : checks)
+        if (!bound) missing.emplace_back(name);
     return missing;
 }
 

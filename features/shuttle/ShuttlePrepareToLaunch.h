@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 // The launch preparation: fuel in the tank and one seat per branch.
@@ -7,6 +8,9 @@ class ShuttlePrepareToLaunch {
 public:
     float fuel = 0.0f;
     std::array<bool, 3> passenger{};
+
+    // The tank's fill, 0 to 1.
+    float normalizedProgress() const { return std::clamp(fuel / maxFuel, 0.0f, 1.0f); }
 
     template <class V>
     void fields(V& v) {

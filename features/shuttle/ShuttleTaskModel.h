@@ -10,6 +10,8 @@ public:
     bool isClicked = false;
     float costToClick = 0.0f;
 
+    float TargetCount() const { return targetCount; }
+
     template <class V>
     void fields(V& v) {
         v("type", type);

@@ -175,4 +175,25 @@ void Localizator::release() {
     if (instance == this) instance = nullptr;
 }
 
+std::string Localizator::Format(std::string_view text, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string_view::npos;
+        const std::string_view inside =
+            close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
+        const bool digits = !inside.empty() && inside.size() < 4 &&
+                            inside.find_first_not_of("0123456789") == std::string_view::npos;
+        const std::size_t index =
+            digits ? static_cast<std::size_t>(std::stoi(std::string(inside))) : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            i = close;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace Vellicor

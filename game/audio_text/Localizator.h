@@ -47,6 +47,13 @@ public:
     // The row's text in the language in use; "Localization error!" for a key the table lacks (logged
     // once per key as a warning).
     static std::string GetLoc(std::string_view key);
+    // A translated text with its "{0}", "{1}" ... replaced by `args`; a placeholder without an
+    // argument stays as it is, so a translation with a stray placeholder still reads.
+    static std::string Format(std::string_view text, const std::vector<std::string>& args);
+    // GetLoc, then Format.
+    static std::string GetLocFormat(std::string_view key, const std::vector<std::string>& args) {
+        return Format(GetLoc(key), args);
+    }
     // Chooses the language for a system language, then switches the fonts of every text.
     static void SetLoc(Engine::SystemLanguage sysLang);
     // Gives every text that exists, active or not, the font of the language in use.

@@ -162,7 +162,10 @@ void GameController::hideLevelsNeverReached() {
         GOU::setActive(hud->upperPanel, false);
         GOU::setActive(hud->upperPanelImageBlack, false);
     }
-    if (!knownAllTime(data, 2)) GOU::setActive(hud->questButton, false);
+    if (!knownAllTime(data, 2)) {
+        GOU::setActive(hud->questButton, false);
+        GOU::setActive(hud->trophyButton, false);
+    }
     if (!knownAllTime(data, 4)) GOU::setActive(hud->lowerPanel, false);
     if (!knownAllTime(data, 5)) GOU::setActive(hud->upgradeButton, false);
     if (!knownAllTime(data, 6)) {

@@ -5,6 +5,7 @@
 #include "game/framework/BeanComponent.h"
 #include "game/framework/BeanTable.h"
 #include "game/framework/Inject.h"
+#include "game/framework/MailData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
@@ -67,7 +68,6 @@ class UIUpgrade;
 class UIWorldSelector;
 class UIX2Window;
 class World3Elements;
-class AGameDataController;
 
 // The HUD of the game scene: the counters, the buttons and their badges, the effect objects and the
 // windows that the rest of the game opens through it.
@@ -233,8 +233,7 @@ public:
     void showedInterstitial();
     void firstOpen();
     // A remote copy of the game was found that has been played longer than this one.
-    void hasFreshSave(std::shared_ptr<Vellicor::Models::PersistentData> inData,
-                      std::shared_ptr<AGameDataController> inController);
+    void hasFreshSave(Vellicor::Observer::MailData inData, Vellicor::Observer::MailData inController);
     void newShuttle();
     void shuttleCompleted();
 

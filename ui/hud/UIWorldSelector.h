@@ -25,7 +25,8 @@ public:
 
     // Shows the buttons of the unlocked worlds, none while only the first is unlocked.
     void RefreshButtons();
-    void RefreshX2Icons() {}
+    // The x2 icon of each world whose combo timer runs, with the share of the timer left.
+    void RefreshX2Icons();
     // Marks the world on screen (counted from 0) and tells the board.
     void SetCurrentWorld(int worldNum);
     // The badge of one world; nothing for a world the scene has no badge for.
