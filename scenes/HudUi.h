@@ -66,9 +66,14 @@ public:
     // "ButtonClose" that hides it.
     template <class W>
     static W& window(Engine::Transform& windows, const std::string& titleKey) {
+        return window<W>(windows, titleKey, &W::Hide);
+    }
+    // The same, for a window whose own close operation does more than hide it.
+    template <class W, class C>
+    static W& window(Engine::Transform& windows, const std::string& titleKey, void (C::*close)()) {
         Engine::GameObject& root = windowFrame(windows, Vellicor::typeName(typeid(W)), titleKey);
         W& w = root.AddComponent<W>();
-        closeButton(root).onClick.AddListener([&w] { w.Hide(); });
+        closeButton(root).onClick.AddListener([&w, close] { (w.*close)(); });
         return w;
     }
 

@@ -348,8 +348,9 @@ void zooHud(Engine::Transform& zoo, UIIngame& ui) {
 }
 
 template <class W>
-W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std::string& inBodyKey = "") {
-    W& w = H::window<W>(inWindows, inTitleKey);
+W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std::string& inBodyKey = "",
+          void (W::*inClose)() = nullptr) {
+    W& w = inClose ? H::window<W>(inWindows, inTitleKey, inClose) : H::window<W>(inWindows, inTitleKey);
     if (!inBodyKey.empty()) H::caption(w.transform(), "Body", H::centre, {0, 250}, {900, 300}, inBodyKey, 40);
     return w;
 }
@@ -380,7 +381,7 @@ void messages(Engine::Transform& all, UIIngame& ui) {
     ui.uiMessageQuest = refOf(window<UIMessageQuest>(all, "ui_title_quest"));
     ui.uiMessageTrophy = refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
     ui.uiMessageUpgradeInfo = refOf(window<UIMessageUpgradeInfo>(all, "ui_title_upgrades"));
-    ui.uiNewEvo = refOf(window<UINewEvo>(all, "ui_new_creature"));
+    ui.uiNewEvo = refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
     ui.uiNewEra = refOf(window<UINewEra>(all, "ui_new_era"));
     ui.uiNewAlien = refOf(window<UINewAlien>(all, "ui_new_alien"));
 

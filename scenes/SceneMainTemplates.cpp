@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/CreatureMover.h"
+#include "game/framework/Utils.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +17,6 @@ namespace Scenes::SceneMainTemplates {
 namespace {
 
 constexpr int kTemplates = 43;
-constexpr int kFirstBranchLevel = 31;
 
 Engine::SpriteRenderer& sprite(Engine::GameObject& inObject, const std::string& inName, const char* inLayer,
                                int inOrder) {
@@ -71,11 +71,8 @@ Engine::Prefab creature(int inLevel, BranchType inBranch, bool inSkin) {
 }  // namespace
 
 std::string creatureSprite(int inLevel, BranchType inBranch, bool inSkin) {
-    if (inLevel == 0) return "egg";
-    std::string prefix = inSkin ? "skin_" : "";
-    if (inLevel >= kFirstBranchLevel && inBranch == BranchType::culture) prefix += "culture_";
-    if (inLevel >= kFirstBranchLevel && inBranch == BranchType::war) prefix += "war_";
-    return prefix + "creature_" + std::to_string(inLevel);
+    if (inLevel == 0) return "egg";  // the egg is no creature picture
+    return Vellicor::Utils::GetCreatureImage(inLevel, inSkin, inBranch);
 }
 
 std::vector<Engine::Prefab> creatures(BranchType inBranch, bool inSkin) {

@@ -13,6 +13,8 @@ public:
 
     // Rolls the streak on when a new reward day has begun.
     void CheckRewards() {}
+    // Gives back a streak that was broken, as the saved record last held it.
+    void DailyRewardRestoreFromSave() {}
     // Redraws the daily-reward button and badges.
     void RefreshWidgets() {}
 };

@@ -20,6 +20,19 @@ struct InventoryModel {
         items.push_back(inItem);
     }
 
+    // The matching stack of an item kind and level, or null.
+    const Item* getItem(ItemEnum inId, int inEvoLevel) const {
+        Item wanted(inId, 0);
+        wanted.evoLevel = inEvoLevel;
+        for (const Item& stack : items)
+            if (stack.match(wanted)) return &stack;
+        return nullptr;
+    }
+    int getItemCount(ItemEnum inId, int inEvoLevel) const {
+        const Item* stack = getItem(inId, inEvoLevel);
+        return stack ? stack->value : 0;
+    }
+
     template <class V>
     void fields(V& v) {
         v("items", items);

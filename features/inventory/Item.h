@@ -27,6 +27,13 @@ struct Item {
         }
     }
 
+    // A creature item of that level.
+    static Item getCreature(int inLevel, int inValue) {
+        Item creature(ItemEnum::CREATURE, inValue);
+        creature.evoLevel = inLevel;
+        return creature;
+    }
+
     // An egg of a random biome (one of the three).
     static Item getRandomEgg(int inValue) {
         Item egg(ItemEnum::EGG, inValue);

@@ -35,6 +35,19 @@ struct SkinsModel {
         const SkinModel* skin = getItem(inLevel, inLevel <= 30 ? BranchType::science : inBranch);
         return skin ? skin->value : 0;
     }
+    // Adds count skins to the matching record; a new record is appended only when it would hold any.
+    void Add(SkinModel inSkin, int inCount) {
+        for (SkinModel& skin : items) {
+            if (skin.match(inSkin)) {
+                skin.value += inCount;
+                return;
+            }
+        }
+        if (inCount + inSkin.value <= 0) return;
+        if (inSkin.value == 0) inSkin.value = inCount;
+        items.push_back(inSkin);
+    }
+
     // Ascensions of a world; the branch counts only for worlds 5 and 6.
     int getCountCollectedInWorld(int inWorld, BranchType inBranch) const {
         if (inWorld < 0 || inWorld >= static_cast<int>(collected.size())) return 0;

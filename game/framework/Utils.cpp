@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "game/board/WorldStruct.h"
+#include "game/save/PersistentData.h"
+#include "game/save/PersistentDataManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
@@ -16,6 +19,9 @@ namespace {
 constexpr std::array<const char*, 14> kSuffixes = {"",   "K",  "M",  "B",  "T",   "Q",   "Qi",
                                                    "Sx", "Sp", "Oc", "No", "Dec", "Udc", "Ddc"};
 constexpr std::int64_t kSecondsPerDay = 86'400;
+constexpr int kTopLevel = 42;          // seven worlds of six levels
+constexpr int kFirstBranchLevel = 31;  // levels from here on look different in each branch
+constexpr int kFirstBranchWorld = 5;
 
 std::string trimEnd(std::string text, char c) {
     while (!text.empty() && text.back() == c)
@@ -63,6 +69,34 @@ bool Utils::IsCreatureLastInWorld(int num) {
 
 bool Utils::IsCreatureFirstInWorld(int num) {
     return num >= 1 && num <= 43 && num % 6 == 1;
+}
+
+bool Utils::canSpawnCreatureAvailability(int evoLevel) {
+    if (evoLevel < 0 || evoLevel > kTopLevel) {
+        Engine::Log::warning("canSpawnCreatureAvailability: no creature of level {}", evoLevel);
+        return false;
+    }
+    const auto data = PersistentDataManager::Instance();
+    if (!data) return false;
+    const int world = getIndexEvoWorldOfCreature(evoLevel);
+    const BranchType branch = world < kFirstBranchWorld ? BranchType::science : data->currentBranch;
+    const std::vector<WorldStruct>& worlds = branch == BranchType::culture ? data->worldDataCulture
+                                             : branch == BranchType::war   ? data->worldDataWar
+                                                                           : data->worldData;
+    if (static_cast<std::size_t>(world) >= worlds.size()) return false;
+    // The same capacity the board spawns against, so a "yes" here is never refused there.
+    const int capacity = std::clamp(data->maxCreaturesNum, 1, WorldStruct::SLOTS);
+    return worlds[static_cast<std::size_t>(world)].creaturesNum < capacity;
+}
+
+std::string Utils::GetCreatureImage(int evoLevel, bool isEpic, BranchType inBranch) {
+    if (evoLevel < 0 || evoLevel > kTopLevel)
+        Engine::Log::warning("GetCreatureImage: level {} clamped to 1..{}", evoLevel, kTopLevel);
+    const int level = std::clamp(evoLevel, 1, kTopLevel);
+    std::string name = isEpic ? "skin_" : "";
+    if (level >= kFirstBranchLevel && inBranch == BranchType::culture) name += "culture_";
+    if (level >= kFirstBranchLevel && inBranch == BranchType::war) name += "war_";
+    return name + "creature_" + std::to_string(level);
 }
 
 int Utils::cut(int inValue, int inMin, int inMax) {

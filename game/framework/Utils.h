@@ -26,6 +26,13 @@ public:
     static BranchType getCurrentBranch(int inEvoLevel, BranchType inBranchType);
     static bool IsCreatureLastInWorld(int num);
     static bool IsCreatureFirstInWorld(int num);
+    // Room on the board for one more creature of that level: its world (the current branch's board for
+    // worlds 5 and 6) holds fewer creatures than the saved capacity. False for a level that does not
+    // exist or while there is no live record.
+    static bool canSpawnCreatureAvailability(int evoLevel);
+    // The sprite name of a creature's picture, or of its skin. A level outside 1 to 42 is clamped
+    // (below 1 quietly: level 0 shows the first creature).
+    static std::string GetCreatureImage(int evoLevel, bool isEpic, BranchType inBranch);
 
     static int cut(int inValue, int inMin, int inMax);
     // Squared distance in x and y; z is ignored.

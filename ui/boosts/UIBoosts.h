@@ -9,4 +9,7 @@ class UIBoosts : public UIBaseWindow {
 public:
     Engine::Ref<Engine::GameObject> goldDNANewIco;   // badge: new gold DNA to reset with
     Engine::Ref<Engine::GameObject> boostDNANewIco;  // badge: the gem vault reached a reminder
+    // Minutes of income a watched time-warp video pays.
+    static constexpr int DEFAULT_TIME_WARP_AD_MINUTES = 60;
+    int boostTimeWarpADtime = DEFAULT_TIME_WARP_AD_MINUTES;
 };

@@ -7,4 +7,6 @@ class UIShuttle : public UIBaseWindow {
 public:
     // Redraws the window from the saved programme; nothing while it is closed.
     void RefreshWindow() {}
+    // Moves the programme on by that many seconds of flight.
+    void WarpJump(float /*seconds*/) {}
 };

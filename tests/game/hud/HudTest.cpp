@@ -8,6 +8,7 @@
 #include "game/board/CreatureMover.h"
 #include "game/framework/GM.h"
 #include "game/framework/Utils.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -174,10 +175,16 @@ TEST(WindowCount, BoardInputWaitsUntilTheLastWindowCloses) {
     ASSERT_NE(creature, nullptr);
     const Engine::Vector2 at = creature->transform().position().xy();
     Listen mails({MailEnum::OPEN_WINDOW, MailEnum::CLOSE_WINDOW});
+    Engine::HeadlessAudio& audio = *world.runtime().audio().headless();
+    audio.takeRequests();
     hud.uiUpgrade->Show();
     hud.uiBoosts->Show();
     hud.uiUpgrade->Hide();
     EXPECT_EQ(world.gc().isGui, 1);
+    int shows = 0;
+    for (const Engine::AudioRequest& request : audio.takeRequests())
+        shows += request.kind == Engine::AudioRequest::Kind::Play && request.clip == "ui_show" ? 1 : 0;
+    EXPECT_EQ(shows, 2) << "one sound per opening, none for closing";
     const float coins = world.data().Coins();
     world.press(at);
     world.release(at);
