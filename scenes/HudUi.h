@@ -56,6 +56,14 @@ public:
     static Engine::Button& button(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                   Engine::Vector2 pos, const std::string& key, bool active = true,
                                   Engine::Vector2 size = buttonSize);
+    // The button calls `action` on `target` for each click, while the target lives.
+    template <class T, class C>
+    static Engine::Button& onClick(Engine::Button& button, T& target, void (C::*action)()) {
+        button.onClick.AddListener([ref = target.template ref<T>(), action] {
+            if (T* t = ref.get()) (t->*action)();
+        });
+        return button;
+    }
     // The small mark on a button that says something is new behind it.
     static Engine::GameObject& badge(Engine::Transform& parent);
     static Engine::Ref<Engine::GameObject> objectOf(Engine::Component& component) {

@@ -14,6 +14,7 @@
 #include "scenes/HudUi.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainTemplates.h"
+#include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
 #include "ui/boosts/UIResetWorld.h"
@@ -78,14 +79,6 @@ Engine::Ref<T> refOf(T& inComponent) {
     return inComponent.template ref<T>();
 }
 
-// The button calls the HUD's opener while the HUD lives.
-Engine::Button& bind(Engine::Button& inButton, UIIngame& inUi, void (UIIngame::*inOpener)()) {
-    inButton.onClick.AddListener([hud = refOf(inUi), inOpener] {
-        if (UIIngame* ui = hud.get()) (ui->*inOpener)();
-    });
-    return inButton;
-}
-
 void counters(Engine::Transform& hud, UIIngame& ui) {
     ui.upperPanelImageBlack =
         H::objectOf(H::image(hud, "TopPanelBlack", H::top, {0, -130}, {1080, 260}, "ui_shade"));
@@ -103,7 +96,7 @@ void counters(Engine::Transform& hud, UIIngame& ui) {
 
     // The egg timer doubles as the way back to the first world, where eggs appear.
     Engine::Image& timer = H::image(hud, "SpawnTimer", H::top, {0, -245}, {320, 36}, "ui_panel");
-    bind(timer.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::OnSpawnButtonPressed);
+    H::onClick(timer.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::OnSpawnButtonPressed);
     Engine::Image& fill = H::image(timer.transform(), "Fill", H::centre, {0, 0}, {310, 26}, "ui_fill");
     fill.setType(Engine::Image::Type::Filled);
     fill.setRaycastTarget(false);
@@ -155,23 +148,25 @@ void bottomBar(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& panel = H::image(hud, "BottomPanel", H::bottom, {0, 100}, {1060, 190}, "ui_panel");
     ui.lowerPanel = H::objectOf(panel);
     auto& t = panel.transform();
-    Engine::Button& shop = bind(H::button(t, "ButtonShop", H::centre, {-420, 0}, "ui_title_creature_shop"),
-                                ui, &UIIngame::ShowEvoShop);
+    Engine::Button& shop =
+        H::onClick(H::button(t, "ButtonShop", H::centre, {-420, 0}, "ui_title_creature_shop"), ui,
+                   &UIIngame::ShowEvoShop);
     ui.buyEvoButton = H::objectOf(shop);
     ui.buyEvoTimerProgress = refOf(H::bar(shop.transform(), "Timer", H::bottom, {0, 12}, {150, 22}, false));
     ui.buyEvoTimer = ui.buyEvoTimerProgress->transform().parent()->gameObject().ref();
     ui.icoNewBuyEvo = H::badge(shop.transform()).ref();
-    Engine::Button& upgrades = bind(H::button(t, "ButtonUpgrades", H::centre, {-210, 0}, "ui_title_upgrades"),
-                                    ui, &UIIngame::ShowUpgradeWindow);
+    Engine::Button& upgrades =
+        H::onClick(H::button(t, "ButtonUpgrades", H::centre, {-210, 0}, "ui_title_upgrades"), ui,
+                   &UIIngame::ShowUpgradeWindow);
     ui.upgradeButton = H::objectOf(upgrades);
     ui.icoNewUpgrades = H::badge(upgrades.transform()).ref();
-    Engine::Button& boosts = bind(H::button(t, "ButtonBoosts", H::centre, {0, 0}, "ui_title_boosts"), ui,
-                                  &UIIngame::ShowBoostsWindow);
+    Engine::Button& boosts = H::onClick(H::button(t, "ButtonBoosts", H::centre, {0, 0}, "ui_title_boosts"),
+                                        ui, &UIIngame::ShowBoostsWindow);
     ui.boostsButton = H::objectOf(boosts);
     ui.icoNewBoost = H::badge(boosts.transform()).ref();
     Engine::Button& collections =
-        bind(H::button(t, "ButtonCollections", H::centre, {210, 0}, "ui_title_collections"), ui,
-             &UIIngame::ShowCollections);
+        H::onClick(H::button(t, "ButtonCollections", H::centre, {210, 0}, "ui_title_collections"), ui,
+                   &UIIngame::ShowCollections);
     ui.collectionButton = H::objectOf(collections);
     ui.collectionsTarget =
         H::objectOf(H::node(collections.transform(), "Target", H::centre, {0, 0}, {10, 10}));
@@ -190,8 +185,8 @@ void bottomBar(Engine::Transform& hud, UIIngame& ui) {
 
 void shuttleButton(Engine::Transform& hud, UIIngame& ui) {
     Engine::Button& shuttle =
-        bind(H::button(hud, "ButtonShuttle", H::bottom, {-210, 300}, "ui_title_shuttle", false), ui,
-             &UIIngame::ShowShuttle);
+        H::onClick(H::button(hud, "ButtonShuttle", H::bottom, {-210, 300}, "ui_title_shuttle", false), ui,
+                   &UIIngame::ShowShuttle);
     auto& t = shuttle.transform();
     ui.shuttleButton = H::objectOf(shuttle);
     Engine::Image& green = H::image(t, "Green", H::centre, {0, 0}, H::buttonSize, "ui_green", false);
@@ -225,9 +220,14 @@ void boardRow(Engine::Transform& hud, UIIngame& ui) {
     Engine::Button& zoo = H::button(hud, "ButtonZoo", H::bottom, {0, 300}, "ui_tab_aliens", false);
     ui.zooButton = H::objectOf(zoo);
     ui.icoNewZoo = H::badge(zoo.transform()).ref();
-    Engine::Button& x2 =
-        bind(H::button(hud, "ButtonX2", H::bottom, {210, 300}, "ui_title_x2"), ui, &UIIngame::ShowX2Window);
+    Engine::Button& x2 = H::onClick(H::button(hud, "ButtonX2", H::bottom, {210, 300}, "ui_title_x2"), ui,
+                                    &UIIngame::ShowX2Window);
     ui.uiBoostX2 = H::objectOf(x2);
+    // The x2 clock runs on the HUD itself, which is active whenever the board is shown; the button only
+    // shows its time.
+    UIBoostX2& clock = hud.gameObject().AddComponent<UIBoostX2>();
+    clock.timerImg = refOf(H::bar(x2.transform(), "Timer", H::bottom, {0, 12}, {150, 18}));
+    clock.timerText = refOf(H::label(x2.transform(), "Time", H::top, {0, -20}, {150, 40}, 26));
     ui.boostX2Marker =
         H::objectOf(H::image(x2.transform(), "Marker", H::topLeft, {10, -10}, {40, 40}, "ui_x2", false));
 }
@@ -239,13 +239,13 @@ Engine::Button& sideButton(Engine::Transform& hud, const std::string& inName, fl
 
 // The column of offers, quests and rewards on the right.
 void sideColumn(Engine::Transform& hud, UIIngame& ui) {
-    Engine::Button& quest =
-        bind(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui, &UIIngame::ShowQuestWindow);
+    Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui,
+                                       &UIIngame::ShowQuestWindow);
     ui.questButton = H::objectOf(quest);
     ui.questButtonProgress = refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));
     ui.icoNewQuest = H::badge(quest.transform()).ref();
-    Engine::Button& trophy =
-        bind(sideButton(hud, "ButtonTrophy", 320, "ui_tab_trophies", true), ui, &UIIngame::ShowTrophyWindow);
+    Engine::Button& trophy = H::onClick(sideButton(hud, "ButtonTrophy", 320, "ui_tab_trophies", true), ui,
+                                        &UIIngame::ShowTrophyWindow);
     ui.trophyButton = H::objectOf(trophy);
     ui.icoNewTrophy = H::badge(trophy.transform()).ref();
     ui.icoNewTrophies = H::objectOf(
@@ -262,18 +262,18 @@ void sideColumn(Engine::Transform& hud, UIIngame& ui) {
     ui.uiCreatureOfferButton =
         H::objectOf(sideButton(hud, "ButtonCreatureOffer", -160, "ui_title_creature_offer", false));
     ui.uiStarterOffer =
-        H::objectOf(bind(sideButton(hud, "ButtonStarterOffer", -320, "ui_title_limited_offer", false), ui,
-                         &UIIngame::ShowOfferShop));
+        H::objectOf(H::onClick(sideButton(hud, "ButtonStarterOffer", -320, "ui_title_limited_offer", false),
+                               ui, &UIIngame::ShowOfferShop));
     ui.gemVaultOfferButton =
-        H::objectOf(bind(sideButton(hud, "ButtonGemVaultOffer", -480, "ui_title_gem_vault", false), ui,
-                         &UIIngame::OnGemVaultOfferPressed));
-    ui.uiRewardShareButton = H::objectOf(bind(sideButton(hud, "ButtonShareReward", -640, "ui_reward", false),
-                                              ui, &UIIngame::ShowLinkRewardWindow));
+        H::objectOf(H::onClick(sideButton(hud, "ButtonGemVaultOffer", -480, "ui_title_gem_vault", false), ui,
+                               &UIIngame::OnGemVaultOfferPressed));
+    ui.uiRewardShareButton = H::objectOf(H::onClick(
+        sideButton(hud, "ButtonShareReward", -640, "ui_reward", false), ui, &UIIngame::ShowLinkRewardWindow));
 }
 
 void gemVault(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& frame = H::image(hud, "DnaBank", H::topRight, {-110, -300}, {200, 80}, "ui_panel");
-    bind(frame.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::ShowGemVault);
+    H::onClick(frame.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::ShowGemVault);
     UIDnaBankPanelWidget& bank = frame.gameObject().AddComponent<UIDnaBankPanelWidget>();
     bank.valueText = refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
     ui.dnaBankPanel = refOf(bank);
@@ -336,12 +336,13 @@ void zooHud(Engine::Transform& zoo, UIIngame& ui) {
     ui.labMultiplierText = refOf(H::label(zoo, "LabMultiplier", H::top, {0, -180}, {500, 60}, 34));
     ui.zooIncubatorTimerText = refOf(H::label(zoo, "IncubatorTimer", H::top, {-300, -240}, {300, 60}, 30));
     ui.zooEggTimerText = refOf(H::label(zoo, "EggTimer", H::top, {300, -240}, {300, 60}, 30));
-    Engine::Button& lab = bind(H::button(zoo, "ButtonLab", H::bottom, {-210, 100}, "ui_title_laboratory"), ui,
-                               &UIIngame::ShowLaboratory);
+    Engine::Button& lab =
+        H::onClick(H::button(zoo, "ButtonLab", H::bottom, {-210, 100}, "ui_title_laboratory"), ui,
+                   &UIIngame::ShowLaboratory);
     ui.icoNewLab = H::badge(lab.transform()).ref();
-    ui.alienDNAStorageButton =
-        H::objectOf(bind(H::button(zoo, "ButtonAlienStorage", H::bottom, {210, 100}, "ui_title_dna_storage"),
-                         ui, &UIIngame::ShowAlienDNAStorage));
+    ui.alienDNAStorageButton = H::objectOf(
+        H::onClick(H::button(zoo, "ButtonAlienStorage", H::bottom, {210, 100}, "ui_title_dna_storage"), ui,
+                   &UIIngame::ShowAlienDNAStorage));
     Engine::Image& dna = H::image(zoo, "FX_AlienDna", H::centre, {0, 0}, {60, 60}, "fx_alien_dna", false);
     dna.setRaycastTarget(false);
     ui.fx_alienDnaPrototype = H::objectOf(dna);
@@ -353,6 +354,41 @@ W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std
     W& w = inClose ? H::window<W>(inWindows, inTitleKey, inClose) : H::window<W>(inWindows, inTitleKey);
     if (!inBodyKey.empty()) H::caption(w.transform(), "Body", H::centre, {0, 250}, {900, 300}, inBodyKey, 40);
     return w;
+}
+
+UIMessageSpeedUp& speedUpPopup(Engine::Transform& inWindows) {
+    auto& popup = window<UIMessageSpeedUp>(inWindows, "ui_msg_speed_up_title", "ui_msg_speed_up_text");
+    auto& t = popup.transform();
+    popup.priceText = refOf(H::label(t, "Price", H::centre, {-40, 0}, {300, 100}, 60));
+    H::image(t, "Gem", H::centre, {110, 0}, {70, 70}, "fx_gem").setRaycastTarget(false);
+    H::onClick(H::button(t, "ButtonBuy", H::centre, {0, -250}, "ui_btn_speed_up", true, {300, 130}), popup,
+               &UIMessageSpeedUp::OnBuyClicked);
+    return popup;
+}
+
+UIMessageGetReward& rewardPopup(Engine::Transform& inWindows) {
+    auto& popup = window<UIMessageGetReward>(inWindows, "ui_msg_share_reward_title");
+    auto& t = popup.transform();
+    popup.rewardText = refOf(H::label(t, "Reward", H::centre, {-40, 0}, {400, 100}, 60));
+    Engine::Image& coins = H::image(t, "Coins", H::centre, {160, 0}, {80, 80}, "fx_coin");
+    coins.setRaycastTarget(false);
+    popup.coinsImage = H::objectOf(coins);
+    H::onClick(H::button(t, "ButtonClaim", H::centre, {0, -250}, "ui_btn_claim", true, {300, 130}), popup,
+               &UIMessageGetReward::OnGetRewardClick);
+    return popup;
+}
+
+UIMessageRateUs& rateUsPopup(Engine::Transform& inWindows) {
+    auto& popup = window<UIMessageRateUs>(inWindows, "ui_msg_rate_us_title", "ui_msg_rate_us_text");
+    auto& t = popup.transform();
+    const Vector2 size{280, 130};
+    H::onClick(H::button(t, "ButtonRate", H::centre, {-310, -250}, "ui_btn_rate", true, size), popup,
+               &UIMessageRateUs::OnRateClick);
+    H::onClick(H::button(t, "ButtonNoThanks", H::centre, {0, -250}, "ui_btn_no_thanks", true, size), popup,
+               &UIMessageRateUs::OnDeclineClick);
+    H::onClick(H::button(t, "ButtonLater", H::centre, {310, -250}, "ui_btn_later", true, size), popup,
+               &UIMessageRateUs::OnLaterClick);
+    return popup;
 }
 
 void messages(Engine::Transform& all, UIIngame& ui) {
@@ -368,14 +404,13 @@ void messages(Engine::Transform& all, UIIngame& ui) {
         window<UIMessageTutorialBranch>(all, "ui_msg_tutorial_branch_title", "ui_msg_tutorial_branch_text"));
     ui.uiMessageTutorialShuttle = refOf(window<UIMessageTutorialShuttle>(all, "ui_msg_tutorial_shuttle_title",
                                                                          "ui_msg_tutorial_shuttle_text"));
-    ui.uiMessageRateUs = refOf(window<UIMessageRateUs>(all, "ui_msg_rate_us_title", "ui_msg_rate_us_text"));
-    ui.uiMessageSpeedUp =
-        refOf(window<UIMessageSpeedUp>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_text"));
+    ui.uiMessageRateUs = refOf(rateUsPopup(all));
+    ui.uiMessageSpeedUp = refOf(speedUpPopup(all));
     ui.uiMessageSpeedUpVideo =
         refOf(window<UIMessageSpeedUpVideo>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_video_text"));
     ui.uiAlienNoMerge = refOf(
         window<UIMessageAlienNoMerge>(all, "ui_msg_alien_no_merge_title", "ui_msg_alien_no_merge_text"));
-    ui.uiMessageGetReward = refOf(window<UIMessageGetReward>(all, "ui_msg_share_reward_title"));
+    ui.uiMessageGetReward = refOf(rewardPopup(all));
     ui.uiMessageGetRewardShareLink =
         refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
     ui.uiMessageQuest = refOf(window<UIMessageQuest>(all, "ui_title_quest"));

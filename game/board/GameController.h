@@ -45,7 +45,8 @@ struct ZooCreatureModel;
 // Its definition is split by concern: GameController.cpp (creation, start, shared helpers),
 // GameControllerSpawn.cpp (board model and spawning), GameControllerMerge.cpp (merging and the
 // merger), GameControllerLoop.cpp (the heartbeat, offline time and currencies), GameControllerWorlds.cpp
-// (world and branch switching). Main thread only.
+// (world and branch switching, the world reset, the zoo camera and the small HUD entries). Main thread
+// only.
 class GameController : public Vellicor::Bean::BeanComponent {
 public:
     static constexpr int WORLDS = 7;
@@ -125,7 +126,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    // Swipes between worlds, measured on the touch movement of each fixed step.
+    // Swipes between worlds on the board, pans the camera in the zoo; measured on the touch movement of
+    // each fixed step.
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -168,6 +170,17 @@ public:
     // game without tutorial, keeping the lasting values.
     void ResetWorld();
     float CPSBoost() const { return mCPSBoost; }
+    void CPSBoost(float inValue) { mCPSBoost = inValue; }
+
+    // ---- small entries of the HUD and popups ----
+    // Puts the game's link for the language in use where the player can share it, then offers five
+    // minutes of income as the share reward.
+    void ShowShareWidget();
+    // Asks the platform for its in-app review.
+    void showRateUs();
+    void ShowOfferwall();
+    void InhabitateWorld() {}
+    void DespawnCreature() {}
 
     // ---- the shuttle programme and the zoo ----
     void ActivateShuttle();
@@ -252,6 +265,9 @@ private:
     void forBranchWorlds(void (CreatureMover::*action)());
     // Ends the tweens of board creatures, the camera and the branch container (a reset does).
     void killBoardTweens();
+    void swipeWorlds();
+    void panZooCamera();
+    void refreshHudAfterReset();
 
     // The loop and offline time.
     void FillInitialData();

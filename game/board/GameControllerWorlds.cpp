@@ -1,24 +1,37 @@
-// Switching the world on screen and the branch of worlds 5 and 6.
+// Switching the world on screen and the branch of worlds 5 and 6, the world reset, the zoo camera, and
+// the board controller's small entries (share, rate-us, offerwall).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "features/laboratory/LabController.h"
+#include "features/offers/OffersManager.h"
 #include "features/quests/QuestManager.h"
+#include "game/audio_text/Localizator.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
 #include "game/board/GOU.h"
 #include "game/board/GameController.h"
 #include "game/framework/GM.h"
 #include "game/save/PersistentData.h"
+#include "platform/config/Settings.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
+#include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/Camera.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/UIBranchSwitcher.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIWorldSelector.h"
+#include "ui/popups/UIMessageGetReward.h"
+#include "ui/popups/UIMessageRateUs.h"
 #include "ui/popups/UIMessageTutorialBranch.h"
 #include "ui/shuttle/UIShuttle.h"
+#include "ui/upgrades/UIUpgrade.h"
 
 using Vellicor::Managers::GM;
 using Vellicor::Observer::MailEnum;
@@ -31,6 +44,23 @@ constexpr float kBranchOffset = 15.0f;
 constexpr float kBranchMoveSeconds = 0.35f;
 constexpr int kFirstBranchWorld = 5;
 constexpr float kSwipeShare = 0.1f;  // of the screen height, in one fixed step
+constexpr float kZooPanPixelsPerUnit = 300.0f;
+constexpr float kCameraDepth = -10.0f;
+constexpr float kShareRewardSeconds = 60.0f * 5.0f;  // the share reward is five minutes of income
+
+// The share link's path by the localiser's language name; any other language shares the plain one.
+struct SharePath {
+    const char* language;
+    const char* path;
+};
+constexpr SharePath kSharePaths[] = {{"RU", "/vkr_ru"}, {"EN", "/vkr_en"}, {"DE", "/vkr_de"}};
+constexpr const char* kSharePathOther = "/vkr";
+
+std::string shareLinkPath(const std::string& inLanguage) {
+    for (const SharePath& entry : kSharePaths)
+        if (inLanguage == entry.language) return entry.path;
+    return kSharePathOther;
+}
 
 // What a world reset carries over; the rest of the record restarts as a new game.
 struct KeptOnReset {
@@ -163,9 +193,9 @@ void GameController::ResetWorld() {
     data.worldResets += 1;
     GM::sendMail(MailEnum::WORLD_RESET, data.worldResets);
     SwitchWorld(0);
+    if (UIIngame* hud = _uiIngame.get()) hud->ResetWorldFXActivate();
     data.goldDNAActive += data.goldDNA;
-    Engine::Log::info("World reset {} goldDNA {} goldDNAActive {}", data.worldResets, data.goldDNA,
-                      data.goldDNAActive);
+    AnalyticsManager::Log::WorldReset(data.worldResets, data.goldDNA, data.goldDNAActive);
     data.goldDNA = 0;
     const KeptOnReset kept = KeptOnReset::of(data);
     destroyCreatures(data.worldUnlocked);
@@ -180,15 +210,24 @@ void GameController::ResetWorld() {
         if (UIWorldSelector* selector = hud->uiWorldSelector.get()) selector->SetCurrentWorld(0);
     SwitchBranch(0);
     kept.writeBack(data);
-    if (UIIngame* hud = _uiIngame.get()) {
-        hud->RefreshCoinsPSValue();
-        hud->RefreshGemsValue();
-    }
+    refreshHudAfterReset();
     if (QuestManager* quests = QuestManager::instance) quests->Init();
+    if (OffersManager* offers = OffersManager::instance) offers->CheckOffers();
     data.offerData.weeklyOfferShowed = false;
     data.mergerCooldown = 0.0f;
     saveAll(false);
     GM::sendMail(MailEnum::WORLD_RESETED);
+}
+
+void GameController::refreshHudAfterReset() {
+    UIIngame* hud = _uiIngame.get();
+    if (!hud) return;
+    hud->RefreshCoinsValueNew();
+    hud->RefreshCoinsPSValue();
+    hud->RefreshGemsValue();
+    if (UIUpgrade* upgrades = hud->uiUpgrade.get()) upgrades->RefreshWidgets();
+    GOU::setActive(hud->uiVideoOfferButton, false);
+    GOU::setActive(hud->uiDailyRewardButton, false);
 }
 
 void GameController::killBoardTweens() {
@@ -203,7 +242,15 @@ void GameController::killBoardTweens() {
 }
 
 void GameController::FixedUpdate() {
-    if (!_dataManager || currentGameMode != GameMode::normal || _dataManager->worldUnlocked < 1) return;
+    if (!_dataManager) return;
+    if (currentGameMode == GameMode::zoo)
+        panZooCamera();
+    else
+        swipeWorlds();
+}
+
+void GameController::swipeWorlds() {
+    if (_dataManager->worldUnlocked < 1) return;
     const Engine::Input& input = Engine::Runtime::current().input();
     if (input.touchCount() < 1 || isGui != 0) return;
     const Engine::Touch touch = input.GetTouch(0);
@@ -214,4 +261,47 @@ void GameController::FixedUpdate() {
     if (std::abs(dy) <= kSwipeShare * static_cast<float>(input.screenHeight())) return;
     const int step = dy > 0.0f ? 1 : -1;
     SwitchWorld(std::clamp(currentWorld - 1 - step, 0, _dataManager->worldUnlocked));
+}
+
+void GameController::panZooCamera() {
+    isDraggingZooMap = false;
+    if (isDraggingCreature || isClickedCreatureZoo) return;
+    const Engine::Input& input = Engine::Runtime::current().input();
+    if (input.touchCount() < 1) return;
+    const Engine::Touch touch = input.GetTouch(0);
+    if (touch.phase != Engine::TouchPhase::Moved || isGui != 0) return;
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return;
+    const Engine::Vector3 from = camera->transform().position();
+    Engine::Vector2 to{from.x - touch.deltaPosition.x / kZooPanPixelsPerUnit,
+                       from.y - touch.deltaPosition.y / kZooPanPixelsPerUnit};
+    isDraggingZooMap = true;
+    if (const LabController* lab = _labController.get())
+        if (const Engine::BoxCollider2D* area = lab->zooCameraBounds.get()) to = area->ClosestPoint(to);
+    camera->transform().setPosition({to.x, to.y, kCameraDepth});
+}
+
+void GameController::ShowShareWidget() {
+    Engine::Runtime& runtime = Engine::Runtime::current();
+    std::string host = runtime.settings().get(Engine::Settings::SHARE_LINK_HOST);
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    const std::string link = host + shareLinkPath(Vellicor::Localizator::locString);
+    AnalyticsManager::LogEvent("share_clicked");
+    // The desktop has no share sheet: the link goes to the clipboard, from where the player shares it.
+    runtime.device().setClipboard(link);
+    Engine::Log::info("share link {} copied to the clipboard", link);
+    const float coinsPS = _dataManager ? _dataManager->coinsPS : 0.0f;
+    if (UIIngame* hud = _uiIngame.get())
+        if (UIMessageGetReward* reward = hud->uiMessageGetReward.get())
+            reward->Init(coinsPS * kShareRewardSeconds);
+}
+
+void GameController::showRateUs() {
+    Engine::Log::info("ZORV showRateUs() start");
+    StartCoroutine(UIMessageRateUs::requestReviewFlow());
+}
+
+void GameController::ShowOfferwall() {
+    AdManager::showOfferwall(OfferWallEnum::DefaultOfferWall);
 }

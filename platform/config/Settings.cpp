@@ -46,6 +46,8 @@ const std::vector<Settings::Entry>& Settings::entries() {
          "new or cancel"},
         {"sdk.publisher.trackingPrompt", "",
          "the publisher stand-in's tracking-permission prompt: empty (none), or allow / deny (asked once)"},
+        {SHARE_LINK_HOST, "",
+         "the game's share links: scheme and host, no trailing slash; empty: the links are bare paths"},
     };
     return table;
 }

@@ -45,6 +45,7 @@ public:
     static constexpr std::string_view PLAY_GAMES_FOLDER = "playGames.folder";
     static constexpr std::string_view PLAY_GAMES_SIGN_IN = "playGames.signIn";
     static constexpr std::string_view PLAY_GAMES_SELECT = "playGames.select";
+    static constexpr std::string_view SHARE_LINK_HOST = "shareLinkHost";
 
     // Every known key with its default, in the order the file lists them.
     static const std::vector<Entry>& entries();

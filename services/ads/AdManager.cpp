@@ -1,5 +1,7 @@
 #include "services/ads/AdManager.h"
 
+#include "platform/log/Log.h"
+
 AdManager* AdManager::instance = nullptr;
 
 void AdManager::Awake() {
@@ -8,4 +10,16 @@ void AdManager::Awake() {
 
 void AdManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void AdManager::showOfferwall(OfferWallEnum placement) {
+    Engine::Log::info("showOfferwall {}: no offerwall is connected", placementName(placement));
+}
+
+std::string_view AdManager::placementName(OfferWallEnum placement) {
+    switch (placement) {
+        case OfferWallEnum::DefaultOfferWall:
+            return "DefaultOfferWall";
+    }
+    return "DefaultOfferWall";
 }

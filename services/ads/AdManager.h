@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/core/Component.h"
+
+// The offerwall placements; a placement's name is the one the ad mediation knows.
+enum class OfferWallEnum : std::int32_t { DefaultOfferWall = 0 };
 
 // The ads front: rewarded videos, interstitials and the offerwall, and their cooldowns.
 class AdManager : public Engine::Component {
@@ -12,4 +18,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Opens the offerwall of a placement. No ad mediation is connected yet: the request is logged.
+    static void showOfferwall(OfferWallEnum placement);
+    static std::string_view placementName(OfferWallEnum placement);
 };

@@ -8,6 +8,11 @@ void AnalyticsManager::Log::LevelReached(int /*lvl*/, float /*timePlayed*/) {}
 
 void AnalyticsManager::Log::WorldReached(int /*worldNum*/, float /*timePlayed*/) {}
 
+void AnalyticsManager::Log::WorldReset(int resets, int goldDNACollected, int goldDNAActive) {
+    Engine::Log::info("analytics world_reset world_resets={} gold_dna={} gold_dna_active={}", resets,
+                      goldDNACollected, goldDNAActive);
+}
+
 AnalyticsManager* AnalyticsManager::instance() {
     return instance_;
 }

@@ -12,6 +12,7 @@ public:
         // A new highest creature level.
         static void LevelReached(int lvl, float timePlayed);
         static void WorldReached(int worldNum, float timePlayed);
+        static void WorldReset(int resets, int goldDNACollected, int goldDNAActive);
     };
 
     // The hub of the running game, or null.

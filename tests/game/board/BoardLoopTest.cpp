@@ -165,7 +165,8 @@ TEST(OfflineTest, TimeAwayRunsDownEveryTimer) {
     EXPECT_NEAR(d.boostX2Cooldown, 300.0f, 0.5f);
     EXPECT_EQ(d.mergerCooldown, 0.0f);
     EXPECT_EQ(d.x2Data.eraTimers[0], 0.0f);
-    EXPECT_EQ(d.x2Data.eraTimers[1], world.gc().X2_TIMER_BONUS);  // capped at the full length
+    // Capped at the full length, then run down by the game's own frames since.
+    EXPECT_NEAR(d.x2Data.eraTimers[1], world.gc().X2_TIMER_BONUS, 0.1f);
     EXPECT_FLOAT_EQ(d.alienDNAStored, 400.0f);
 }
 
@@ -187,6 +188,7 @@ TEST(TimewarpTest, AnHourOfWarpPaysTheIncomeWithTheBoostAndFillsTheFirstWorld) {
     });
     const float coinsPS = world.data().coinsPS;
     ASSERT_FLOAT_EQ(coinsPS, 180.0f);
+    world.data().boostX2Cooldown = 1800.0f;  // as seeded, before the frames since the start ran it down
     world.gc().Timewarp(3600.0f);
     EXPECT_FLOAT_EQ(world.data().Coins(), coinsPS * 5400.0f);
     EXPECT_EQ(world.occupied(0), GameController::MAX_CREATURES);

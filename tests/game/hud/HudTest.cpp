@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "services/ads/Interstitial.h"
 #include "tests/game/board/BoardTestSupport.h"
+#include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIResetWorld.h"
 #include "ui/collections/UICollections.h"
@@ -386,10 +387,10 @@ TEST(WorldSelector, X2IconsShowTheShareOfTheirTimerLeft) {
     BoardWorld world([](auto& d) {
         d.worldUnlocked = 2;
         d.upgradesData.upgradeComboMult = 1;
-        d.x2Data.eraTimers.assign(7, 0.0f);
-        d.x2Data.eraTimers[1] = 45.0f;
     });
     world.gc().X2_TIMER_BONUS = 30.0f;  // full length 30 + 60 = 90 s
+    world.data().x2Data.eraTimers.assign(7, 0.0f);
+    world.data().x2Data.eraTimers[1] = 45.0f;
     UIWorldSelector& selector = *world.gc()._uiIngame->uiWorldSelector;
     selector.RefreshX2Icons();
     EXPECT_FALSE(shown(selector.icoBoostX2[0]));
@@ -418,3 +419,34 @@ TEST(LocalizedFormat, ReplacesNumberedPlaceholdersAndKeepsTheRest) {
 }
 
 }  // namespace
+
+// ---- the x2 clock ----
+
+TEST(X2Clock, RunsTheBoostAndTheEraTimersDownAndTheIncomeFollows) {
+    BoardWorld world([](auto& d) { BoardTest::put(d, 0, 0, 5); });
+    PersistentData& d = world.data();
+    UIIngame& hud = *world.gc()._uiIngame;
+    hud.RefreshCoinsPSValue();
+    const float single = d.coinsPS;
+    ASSERT_GT(single, 0.0f);
+    d.boostX2Cooldown = 1.0f;
+    d.x2Data.eraTimers.assign(7, 0.0f);
+    d.x2Data.eraTimers[0] = 0.5f;  // as a full combo bar leaves it
+    world.frames(1);
+    EXPECT_FLOAT_EQ(d.coinsPS, 2.0f * single) << "a started era timer is followed within a frame";
+    world.seconds(0.6f);
+    EXPECT_EQ(d.x2Data.eraTimers[0], 0.0f);
+    EXPECT_FLOAT_EQ(d.coinsPS, single);
+    EXPECT_NEAR(d.boostX2Cooldown, 0.4f, 0.05f);
+    world.seconds(0.5f);
+    EXPECT_EQ(d.boostX2Cooldown, 0.0f) << "stops at zero";
+}
+
+TEST(X2Clock, AVipBoostIsHeldAtEightHours) {
+    BoardWorld world([](auto& d) {
+        d.vip = true;
+        d.boostX2Cooldown = 10.0f;
+    });
+    world.seconds(1.0f);
+    EXPECT_EQ(world.data().boostX2Cooldown, UIBoostX2::VIP_SECONDS);
+}
