@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/scenario/BoardScenario.h"
+#include "tests/gamesupport/BoardScenario.h"
 
 namespace {
 

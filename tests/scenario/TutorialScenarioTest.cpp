@@ -9,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Text.h"
-#include "tests/scenario/BoardScenario.h"
+#include "tests/gamesupport/BoardScenario.h"
 #include "ui/hud/UIIngame.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/board/GameController.h"
 #include "game/framework/MailEnum.h"
-#include "tests/scenario/BoardScenario.h"
+#include "tests/gamesupport/BoardScenario.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "platform/twod/Camera.h"
-#include "tests/scenario/BoardScenario.h"
+#include "tests/gamesupport/BoardScenario.h"
 #include "ui/hud/UIIngame.h"
 
 namespace {

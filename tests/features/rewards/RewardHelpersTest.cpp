@@ -10,7 +10,7 @@
 #include "game/framework/Utils.h"
 #include "platform/log/LogCapture.h"
 #include "scenes/SceneMainTemplates.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/framework/Publisher.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Image.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/collections/UICollections.h"
 #include "ui/hud/FXGetSkinWidget.h"
 #include "ui/hud/UIIngame.h"

@@ -15,7 +15,7 @@
 #include "platform/twod/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/popups/UIMessageGetReward.h"
 #include "ui/popups/UIMessageNoRoom.h"

@@ -5,7 +5,7 @@
 #include "game/framework/MailData.h"
 #include "platform/log/LogCapture.h"
 #include "platform/time/Clock.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/rewards/UIPig.h"
 

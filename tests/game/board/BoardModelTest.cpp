@@ -7,7 +7,7 @@
 #include "game/board/DataService.h"
 #include "game/framework/MailEnum.h"
 #include "platform/log/LogCapture.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIBranchSwitcher.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/popups/UIMessageTutorialBranch.h"

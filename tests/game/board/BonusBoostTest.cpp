@@ -8,7 +8,7 @@
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/boosts/UIBonusBoost.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIWorldSelector.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIWorldSelector.h"
 

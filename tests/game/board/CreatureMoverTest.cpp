@@ -7,7 +7,7 @@
 #include "game/board/TweenController.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/ui/Text.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/popups/UINewEvo.h"
 

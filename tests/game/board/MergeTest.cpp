@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "platform/log/LogCapture.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/boosts/UIMergerSpeedup.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/popups/UIMessageNoRoom.h"

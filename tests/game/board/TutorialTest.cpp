@@ -15,7 +15,7 @@
 #include "platform/twod/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/popups/UINewEvo.h"
 

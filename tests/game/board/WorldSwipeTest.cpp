@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 
 namespace {
 

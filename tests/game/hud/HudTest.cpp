@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/ads/Interstitial.h"
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIResetWorld.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/board/BranchType.h"
+#include "platform/backend/Backend.h"
 #include "game/save/PersistentData.h"
 #include "scenes/GameHost.h"
 #include "tests/support/TempDir.h"
@@ -20,8 +21,10 @@ class BoardScenario {
 public:
     using Seed = std::function<void(PersistentData&)>;
 
-    // `inPastFirstPlay`: the tutorial is done and the first eggs hatched; otherwise a new game.
-    explicit BoardScenario(const Seed& inSeed, bool inPastFirstPlay = true);
+    // `inPastFirstPlay`: the tutorial is done and the first eggs hatched; otherwise a new game. With a
+    // back-end (a window) the game draws and takes its input there; the clock stays a fake one.
+    explicit BoardScenario(const Seed& inSeed, bool inPastFirstPlay = true,
+                           std::unique_ptr<Engine::Backend> inBackend = nullptr);
     ~BoardScenario();
     BoardScenario(const BoardScenario&) = delete;
     BoardScenario& operator=(const BoardScenario&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/scenario/BoardScenario.h"
+#include "tests/gamesupport/BoardScenario.h"
 
 #include <sstream>
 
@@ -63,15 +63,15 @@ int count(const PersistentData& inData, int inWorld, int inLevel) {
     return n;
 }
 
-BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay) {
+BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay, std::unique_ptr<Engine::Backend> inBackend) {
     Engine::EngineOptions options;
-    options.headless = true;
+    options.headless = !inBackend;
     options.dataDir = dir_.path();
     options.seed = 20260101u;
     Engine::DateTime start;
     Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
     options.clock = start;
-    host_ = std::make_unique<Scenes::GameHost>(options);
+    host_ = std::make_unique<Scenes::GameHost>(options, std::move(inBackend));
     Engine::Runtime& rt = host_->runtime();
     auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
     if (inSeed) inSeed(*seeded);

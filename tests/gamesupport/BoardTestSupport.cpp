@@ -1,4 +1,4 @@
-#include "tests/game/board/BoardTestSupport.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 
 #include <cmath>
 #include <stdexcept>
