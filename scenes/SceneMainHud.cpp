@@ -438,6 +438,11 @@ void messages(Engine::Transform& all, UIIngame& ui) {
     ui.uiMessageNoCoins = refOf(noCoins.gameObject().AddComponent<UIMessageNoCoins>());
 }
 
+// The gem counter that a window shows of its own.
+Engine::Ref<Engine::Text> gemCounter(Engine::Component& inWindow) {
+    return refOf(H::label(inWindow.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+}
+
 void windows(Engine::Transform& hud, UIIngame& ui) {
     auto& all = H::stretched(hud, "Windows");
     all.gameObject().AddComponent<UISafeArea>();
@@ -462,17 +467,15 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiSettings = refOf(window<UISettings>(w, "ui_title_settings"));
     ui.uiPrivacyCCPA = refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
-    ui.gemsColValueText =
-        refOf(H::label(collections.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.gemsColValueText = gemCounter(collections);
     ui.uiCollections = refOf(collections);
     ui.uiEvoPedia = refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
     ui.uiShuttle = refOf(window<UIShuttle>(w, "ui_title_shuttle"));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
-    ui.gemsValueLabText = refOf(H::label(lab.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.gemsValueLabText = gemCounter(lab);
     ui.uiLaboratory = refOf(lab);
     UIIncubator& incubator = window<UIIncubator>(w, "ui_title_incubators");
-    ui.gemsValueLabIncubatorsText =
-        refOf(H::label(incubator.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    ui.gemsValueLabIncubatorsText = gemCounter(incubator);
     ui.uiIncubator = refOf(incubator);
     ui.uiAlienResearch = refOf(window<UIResearchAlien>(w, "ui_title_research"));
     ui.uiStorageDNA = refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));

@@ -14,12 +14,12 @@
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "platform/tween/Tweens.h"
+#include "tests/gamesupport/BoardTestSupport.h"
 #include "tests/support/BoardRecords.h"
 
 namespace BoardScenarioTest {
 namespace {
 
-constexpr int kTemplates = 43;
 constexpr int kSlots = 20;
 
 std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirstPlay) {
@@ -41,15 +41,7 @@ std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirst
 }  // namespace
 
 void knowUpTo(PersistentData& inData, int inLevel) {
-    inData.evoMaxLevel = inData.evoMaxLevelAllTime = inLevel;
-    for (auto* known : {&inData.creaturesInvent, &inData.creaturesInventCulture, &inData.creaturesInventWar,
-                        &inData.creaturesInventAllTime, &inData.creaturesInventCultureAllTime,
-                        &inData.creaturesInventWarAllTime}) {
-        known->assign(kTemplates, false);
-        for (int level = 0; level <= inLevel && level < kTemplates; ++level)
-            (*known)[static_cast<std::size_t>(level)] = true;
-    }
-    inData.creaturesUnlocked.assign(kTemplates, false);
+    BoardTest::knowUpTo(inData, inLevel);
 }
 
 void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
@@ -63,7 +55,8 @@ int count(const PersistentData& inData, int inWorld, int inLevel) {
     return n;
 }
 
-BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay, std::unique_ptr<Engine::Backend> inBackend) {
+BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay,
+                             std::unique_ptr<Engine::Backend> inBackend) {
     Engine::EngineOptions options;
     options.headless = !inBackend;
     options.dataDir = dir_.path();
