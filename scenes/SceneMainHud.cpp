@@ -392,7 +392,9 @@ UIMessageRateUs& rateUsPopup(Engine::Transform& inWindows) {
 }
 
 void messages(Engine::Transform& all, UIIngame& ui) {
-    ui.uiMessageNoRoom = refOf(window<UIMessageNoRoom>(all, "ui_msg_no_room_title"));
+    UIMessageNoRoom& noRoom = window<UIMessageNoRoom>(all, "ui_msg_no_room_title");
+    noRoom.messageText = refOf(H::label(noRoom.transform(), "Message", H::centre, {0, 250}, {900, 300}, 40));
+    ui.uiMessageNoRoom = refOf(noRoom);
     ui.uiMessageNoGems = refOf(window<UIMessageNoGems>(all, "ui_msg_no_gems_title", "ui_msg_no_gems_text"));
     ui.uiMessageNoInternet =
         refOf(window<UIMessageNoInternet>(all, "ui_msg_no_internet_title", "ui_msg_no_internet_text"));

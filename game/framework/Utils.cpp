@@ -6,12 +6,16 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "game/audio_text/Localizator.h"
+#include "game/board/GameController.h"
 #include "game/board/WorldStruct.h"
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "ui/hud/UIIngame.h"
+#include "ui/popups/UIMessageNoRoom.h"
 
 namespace Vellicor {
 namespace {
@@ -87,6 +91,27 @@ bool Utils::canSpawnCreatureAvailability(int evoLevel) {
     // The same capacity the board spawns against, so a "yes" here is never refused there.
     const int capacity = std::clamp(data->maxCreaturesNum, 1, WorldStruct::SLOTS);
     return worlds[static_cast<std::size_t>(world)].creaturesNum < capacity;
+}
+
+bool Utils::CheckPurchaseAvailability(int evoLevel) {
+    if (canSpawnCreatureAvailability(evoLevel)) return true;
+    if (GameController* gc = GameController::instance)
+        if (UIIngame* hud = gc->_uiIngame.get())
+            if (UIMessageNoRoom* popup = hud->uiMessageNoRoom.get()) popup->Show();
+    return false;
+}
+
+std::string Utils::creatureNameKey(int evoLevel, bool isEpic, BranchType inBranch) {
+    const int level = std::clamp(evoLevel, 0, kTopLevel);
+    std::string key = fmt::format("creature_{:02}", level);
+    if (level >= kFirstBranchLevel && inBranch == BranchType::culture) key += "_culture";
+    if (level >= kFirstBranchLevel && inBranch == BranchType::war) key += "_war";
+    return isEpic ? key + "_skin" : key;
+}
+
+std::string Utils::GetCreatureName(int evoLevel, bool isEpic, BranchType inBranch) {
+    const std::string name = Localizator::GetLoc(creatureNameKey(evoLevel, isEpic, inBranch));
+    return isEpic ? Localizator::GetLoc("collections_neo") + name : name;
 }
 
 std::string Utils::GetCreatureImage(int evoLevel, bool isEpic, BranchType inBranch) {

@@ -33,6 +33,12 @@ public:
     // The sprite name of a creature's picture, or of its skin. A level outside 1 to 42 is clamped
     // (below 1 quietly: level 0 shows the first creature).
     static std::string GetCreatureImage(int evoLevel, bool isEpic, BranchType inBranch);
+    // canSpawnCreatureAvailability; when there is no room the no-room popup opens.
+    static bool CheckPurchaseAvailability(int evoLevel);
+    // The creature's name in the language in use; a skin's name carries the skin prefix.
+    static std::string GetCreatureName(int evoLevel, bool isEpic, BranchType inBranch);
+    // The localisation key of a creature's name: "creature_07", "creature_31_war", "creature_05_skin".
+    static std::string creatureNameKey(int evoLevel, bool isEpic, BranchType inBranch);
 
     static int cut(int inValue, int inMin, int inMax);
     // Squared distance in x and y; z is ignored.

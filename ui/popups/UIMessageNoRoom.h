@@ -1,6 +1,17 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "ui/base/UIBaseWindow.h"
 
-// The popup that says the next world has no room for the merged creature.
-class UIMessageNoRoom : public UIBaseWindow {};
+namespace Engine {
+class Text;
+}
+
+// The popup that says a creature's world has no room left.
+class UIMessageNoRoom : public UIBaseWindow {
+public:
+    Engine::Ref<Engine::Text> messageText;
+
+    // Says how many creatures fit in a world, then opens as every window does.
+    void OnEnable() override;
+};

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "game/audio_text/Localizator.h"
 #include "game/board/CreatureMover.h"
@@ -23,6 +24,7 @@
 #include "ui/hud/UIWorldSelector.h"
 #include "ui/laboratory/UILaboratory.h"
 #include "ui/popups/UIMessageGetRewardShareLink.h"
+#include "ui/popups/UIMessageNoRoom.h"
 #include "ui/popups/UIMessageQuest.h"
 #include "ui/popups/UIMessageRemoteSaveFound.h"
 #include "ui/popups/UIMessageTrophy.h"
@@ -449,4 +451,41 @@ TEST(X2Clock, AVipBoostIsHeldAtEightHours) {
     });
     world.seconds(1.0f);
     EXPECT_EQ(world.data().boostX2Cooldown, UIBoostX2::VIP_SECONDS);
+}
+
+// ---- creature names and room ----
+
+TEST(CreatureNames, KeysFollowLevelBranchAndSkin) {
+    const std::tuple<int, bool, BranchType, const char*> cases[] = {
+        {7, false, BranchType::science, "creature_07"},
+        {7, false, BranchType::war, "creature_07"},  // levels every branch shares have one name
+        {31, false, BranchType::war, "creature_31_war"},
+        {36, true, BranchType::culture, "creature_36_culture_skin"},
+        {5, true, BranchType::science, "creature_05_skin"},
+    };
+    for (const auto& [level, skin, branch, key] : cases)
+        EXPECT_EQ(Utils::creatureNameKey(level, skin, branch), key);
+}
+
+TEST(CreatureNames, ASkinsNameCarriesThePrefixInTheLanguageInUse) {
+    BoardWorld world;
+    world.runtime().createObject("Localizator").AddComponent<Localizator>(&world.runtime().device());
+    EXPECT_EQ(Utils::GetCreatureName(31, true, BranchType::war),
+              Localizator::GetLoc("collections_neo") + Localizator::GetLoc("creature_31_war_skin"));
+    EXPECT_NE(Utils::GetCreatureName(12, false, BranchType::science), Localizator::missingText);
+}
+
+TEST(NoRoom, AFullWorldRefusesThePurchaseAndSaysHowManyFit) {
+    BoardWorld world([](auto& d) {
+        for (int s = 0; s < d.maxCreaturesNum; ++s)
+            BoardTest::put(d, 0, s, 1);
+    });
+    world.runtime().createObject("Localizator").AddComponent<Localizator>(&world.runtime().device());
+    UIIngame& hud = *world.gc()._uiIngame;
+    EXPECT_TRUE(Utils::CheckPurchaseAvailability(7)) << "the second world has room";
+    EXPECT_FALSE(hud.uiMessageNoRoom->IsActive());
+    EXPECT_FALSE(Utils::CheckPurchaseAvailability(3));
+    ASSERT_TRUE(hud.uiMessageNoRoom->IsActive());
+    EXPECT_EQ(textOf(hud.uiMessageNoRoom->messageText),
+              Localizator::GetLocFormat("sys_area_full", {std::to_string(world.data().maxCreaturesNum)}));
 }
