@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,9 +63,11 @@ public:
 
     // Remembers each answer (also "none") until the object's components change: layouts and movers ask
     // for the same component many times a frame, and a lookup is a dynamic cast per component.
+    // The cache is keyed by the type's identity object: comparing type names would cost a string compare
+    // per entry, and a type with two identity objects only costs a second entry.
     template <class T>
     T* GetComponent() const {
-        const std::type_index key(typeid(T));
+        const std::type_info* key = &typeid(T);
         for (const auto& [type, found] : lookupCache_)
             if (type == key) return static_cast<T*>(found);
         T* found = nullptr;
@@ -121,7 +123,7 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
-    mutable std::vector<std::pair<std::type_index, void*>> lookupCache_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookupCache_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };

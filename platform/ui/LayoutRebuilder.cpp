@@ -18,16 +18,16 @@ void collect(GameObject& object, std::vector<GameObject*>& out) {
         if (child->gameObject().activeSelf()) collect(child->gameObject(), out);
 }
 
+// An object has at most one fitter and one layout group; the remembered lookups keep this pass cheap
+// enough to run every frame over the whole HUD.
 void fitAll(const std::vector<GameObject*>& objects) {
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        for (ContentSizeFitter* fitter : (*it)->GetComponents<ContentSizeFitter>())
-            fitter->apply();
+        if (ContentSizeFitter* fitter = (*it)->GetComponent<ContentSizeFitter>()) fitter->apply();
 }
 
 void layOutAll(const std::vector<GameObject*>& objects, bool force) {
     for (GameObject* o : objects)
-        for (LayoutGroup* group : o->GetComponents<LayoutGroup>())
-            group->rebuild(force);
+        if (LayoutGroup* group = o->GetComponent<LayoutGroup>()) group->rebuild(force);
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ Vector2 mul(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
-// Syncs the RectTransforms of every descendant of `t`, looking through objects that have none.
+// Syncs the RectTransforms of every active descendant of `t`, looking through objects that have none.
+// Inactive subtrees (closed windows, hidden effects) wait: each RectTransform catches up when its object
+// is shown again (OnEnable), so a frame does not pay for every closed window.
 void syncChildren(const Transform& t) {
     for (Transform* child : t.children()) {
+        if (!child->gameObject().activeSelf()) continue;
         if (auto* rt = child->gameObject().GetComponent<RectTransform>()) {
             rt->syncHierarchy();
         } else {
@@ -235,6 +238,10 @@ void RectTransform::syncAncestors() const {
         chain.push_back(rt);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         (*it)->sync();
+}
+
+void RectTransform::OnEnable() {
+    syncAncestors();
 }
 
 void RectTransform::syncHierarchy() const {

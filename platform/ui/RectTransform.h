@@ -75,8 +75,10 @@ public:
 
     // Brings the Transform's local position and anchoredPosition in line (see above).
     void sync() const;
-    // The same for this object and all its descendants, parents first.
+    // The same for this object and all its active descendants, parents first.
     void syncHierarchy() const;
+    // A subtree shown again catches up with what changed while it was hidden.
+    void OnEnable() override;
 
 private:
     Rect parentRect() const;

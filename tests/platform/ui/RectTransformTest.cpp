@@ -61,6 +61,20 @@ TEST_F(RectTransformTest, AResizedParentKeepsTheAnchoredPosition) {
     EXPECT_EQ(child.transform().localPosition(), (Vector3{-100, 0, 0}));
 }
 
+TEST_F(RectTransformTest, AHiddenChildCatchesUpWithItsParentWhenShownAgain) {
+    RectTransform& grandchild = RectTransform::Create("Grandchild", &child.transform());
+    child.setAnchors({1, 1}, {1, 1});
+    child.setAnchoredPosition({-10, -10});
+    grandchild.setAnchoredPosition({5, 0});
+    child.gameObject().SetActive(false);
+    parent.setSizeDelta({600, 300});
+    test.frames(1);
+    child.gameObject().SetActive(true);
+    EXPECT_EQ(child.transform().localPosition(), (Vector3{290, 140, 0}));
+    EXPECT_EQ(grandchild.transform().position(), (Vector3{540 + 290 + 5, 960 + 140, 0}));
+    EXPECT_EQ(child.anchoredPosition(), (Vector2{-10, -10}));
+}
+
 TEST_F(RectTransformTest, ReparentingKeepsTheCanvasPosition) {
     auto& other = box("Other", {100, 100}, {50, 50});
     child.setAnchoredPosition({20, 30});
