@@ -213,7 +213,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
-    SceneMainBonuses::build(canvases.main->transform(), board.science);
+    SceneMainBonuses::build(hud.lowerPanel->transform(), board.science);
     check(gc, hud);
 }
 

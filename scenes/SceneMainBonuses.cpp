@@ -1,7 +1,7 @@
 // The board bonus pickups and their cooldown widgets on the HUD:
 //   Board/science/World_0/Bonus<Kind>         a pickup (Coin, Gem, Evo) in the first world's area
-//   HUD/Bonuses/Bonus<Kind>                   its cooldown widget; a press offers the gem speed-up
-//   HUD/Bonuses/Bonus<Kind>/Timer/Fill, Time  the cooldown's fill and its "mm:ss" text
+//   HUD/BottomPanel/Bonuses/Bonus<Kind>       its cooldown widget; a press offers the gem speed-up
+//   .../Bonuses/Bonus<Kind>/Timer/Fill, Time  the cooldown's fill and its "mm:ss" text
 #include "scenes/SceneMainBonuses.h"
 
 #include <string>
@@ -54,7 +54,8 @@ Pickup& pickup(const Engine::Ref<Engine::BoxCollider2D>& inArea, const std::stri
     object.AddComponent<BonusData>();
     Pickup& entity = object.AddComponent<Pickup>();
     entity.worldBounds = inArea;
-    entity.LocateBonus();
+    // Hidden until its cooldown widget, which shows it once the cooldown is over, is on screen.
+    object.SetActive(false);
     return entity;
 }
 
@@ -88,12 +89,14 @@ void bonus(const Engine::Ref<Engine::BoxCollider2D>& inArea, Engine::Transform& 
 
 }  // namespace
 
-void build(Engine::Transform& inHud, const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas) {
+void build(Engine::Transform& inBottomBar,
+           const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas) {
     const Balance b;
     const Engine::Ref<Engine::BoxCollider2D> firstWorld =
         inWorldAreas.empty() ? Engine::Ref<Engine::BoxCollider2D>() : inWorldAreas.front();
+    // Over the bottom bar and shown with it: the first play has no bonuses.
     auto& row =
-        H::node(inHud, "Bonuses", H::bottomLeft, {300.0f, 430.0f}, {3.0f * kWidgetStep, kWidgetSize.y});
+        H::node(inBottomBar, "Bonuses", H::topLeft, {290.0f, 240.0f}, {3.0f * kWidgetStep, kWidgetSize.y});
     bonus<CoinBoost, UIBoostCoin>(firstWorld, row.transform(), 0, "Coin", "bonus_coin", b.coinCooldown);
     bonus<GemBoost, BonusCoinBoost>(firstWorld, row.transform(), 1, "Gem", "bonus_gem", b.gemCooldown);
     bonus<EvoBoost, UIBonusBoost>(firstWorld, row.transform(), 2, "Evo", "bonus_evo", b.evoCooldown);

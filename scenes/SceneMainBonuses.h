@@ -11,7 +11,8 @@ class Transform;
 
 namespace Scenes::SceneMainBonuses {
 
-// Builds the board bonus pickups in the world areas and their cooldown widgets on the HUD.
-void build(Engine::Transform& inHud, const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas);
+// Builds the board bonus pickups in the world areas and their cooldown widgets over the HUD's bottom bar.
+void build(Engine::Transform& inBottomBar,
+           const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas);
 
 }  // namespace Scenes::SceneMainBonuses

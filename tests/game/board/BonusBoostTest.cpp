@@ -54,6 +54,11 @@ void pressAndRelease(BoardWorld& inWorld, const BoostEntity& inPickup) {
     inWorld.release(at);
 }
 
+// The bonuses come with the bottom bar, which the fourth level brings.
+void withBottomBar(BoardTest::PersistentData& inData) {
+    BoardTest::knowUpTo(inData, 4);
+}
+
 struct KindCase {
     const char* kind;
     bool staysOnBoard;
@@ -63,7 +68,7 @@ constexpr KindCase kKinds[] = {{"Coin", false}, {"Gem", false}, {"Evo", true}};
 
 TEST(BonusPickup, APressRestartsTheCooldownAndTheKindSaysWhetherThePickupStays) {
     for (const KindCase& c : kKinds) {
-        BoardWorld world;
+        BoardWorld world(withBottomBar);
         const Bonus bonus = bonusOf(world, c.kind);
         ASSERT_TRUE(bonus.pickup && bonus.widget) << c.kind;
         EXPECT_TRUE(bonus.pickup->gameObject().activeSelf()) << c.kind << ": ready at the start";
@@ -77,7 +82,7 @@ TEST(BonusPickup, APressRestartsTheCooldownAndTheKindSaysWhetherThePickupStays) 
 
 TEST(BonusPickup, IsIgnoredWhileAWindowIsOpen) {
     for (const KindCase& c : kKinds) {
-        BoardWorld world;
+        BoardWorld world(withBottomBar);
         const Bonus bonus = bonusOf(world, c.kind);
         ASSERT_TRUE(bonus.pickup && bonus.widget);
         alone(world, c.kind);
@@ -93,7 +98,10 @@ TEST(BonusPickup, IsIgnoredWhileAWindowIsOpen) {
 }
 
 TEST(BonusCooldown, RunsOncePerFrameShowsTheTimeLeftAndBringsThePickupBackInItsArea) {
-    BoardWorld world([](auto& d) { d.worldUnlocked = 1; });
+    BoardWorld world([](auto& d) {
+        withBottomBar(d);
+        d.worldUnlocked = 1;
+    });
     const Bonus bonus = bonusOf(world, "Coin");
     ASSERT_TRUE(bonus.pickup && bonus.widget);
     bonus.widget->CooldownTime = 130.0f;
@@ -119,7 +127,7 @@ TEST(BonusCooldown, RunsOncePerFrameShowsTheTimeLeftAndBringsThePickupBackInItsA
 }
 
 TEST(BonusCooldown, ACooldownOfNoLengthShowsAFullTimer) {
-    BoardWorld world;
+    BoardWorld world(withBottomBar);
     const Bonus bonus = bonusOf(world, "Gem");
     ASSERT_TRUE(bonus.widget);
     bonus.widget->CooldownTime = 0.0f;
@@ -131,6 +139,7 @@ TEST(BonusCooldown, ACooldownOfNoLengthShowsAFullTimer) {
 
 struct SpeedUp : ::testing::Test {
     BoardWorld world{[](auto& d) {
+        withBottomBar(d);
         d.gems = 10;
         d.gemsPurchased = 0;
     }};
@@ -192,6 +201,24 @@ TEST_F(SpeedUp, TooFewGemsOpenTheNoGemsPopupAndSpendNothing) {
     EXPECT_FALSE(bonus.pickup->gameObject().activeSelf());
     EXPECT_FALSE(popup().IsActive());
     EXPECT_TRUE(hud().uiMessageNoGems->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BonusPickup, TheFirstPlayHasNoBonusesTheyComeWithTheBottomBar) {
+    BoardWorld world;  // levels up to 2 known: no bottom bar yet
+    UIIngame& hud = *world.gc()._uiIngame;
+    Engine::Transform* row = hud.lowerPanel->transform().Find("Bonuses/BonusCoin");
+    ASSERT_NE(row, nullptr);
+    const UIBonusBoost* widget = row->gameObject().GetComponent<UIBonusBoost>();
+    ASSERT_TRUE(widget && widget->boostEntity);
+    world.frames(2);
+    EXPECT_FALSE(widget->boostEntity->activeSelf());
+    hud.lowerPanel->SetActive(true);  // as the fourth level does
+    world.frames(1);
+    EXPECT_TRUE(widget->boostEntity->activeSelf());
 }
 
 }  // namespace
