@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 
-#include "features/rewards/FXIconCopy.h"
 #include "features/rewards/RewardsManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/board/GOU.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/hud/FXGetSkinWidget.h"
+#include "ui/hud/FXIconCopy.h"
 #include "ui/hud/UIIngame.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "features/quests/QuestManager.h"
-#include "features/rewards/FXIconCopy.h"
 #include "game/audio_text/Localizator.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/board/CreatureMover.h"
@@ -20,6 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/hud/FXIconCopy.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIWorldSelector.h"
 

@@ -1,4 +1,4 @@
-#include "features/rewards/FXIconCopy.h"
+#include "ui/hud/FXIconCopy.h"
 
 #include <string>
 
