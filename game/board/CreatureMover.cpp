@@ -387,7 +387,7 @@ void CreatureMover::ShowCoinsText(float coinsToShow, bool whiteColor) {
         gc->coinTextFX, GameController::worldToHud(transform().position()), &container->transform());
     text.transform().setLocalScale(Engine::Vector3::one());
     if (Engine::Text* label = text.GetComponentInChildren<Engine::Text>(true)) {
-        label->setText("+" + Utils::RoundNumber(coinsToShow));
+        label->setText(Utils::Plus(Utils::RoundNumber(coinsToShow)));
         if (whiteColor) label->setColor(Engine::Color::white());
     }
     Engine::Object::Destroy(text, kEffectSeconds);

@@ -65,9 +65,8 @@ public:
     requires MailDataDetail::isComponent<T> MailData(const Engine::Ref<T>& inRef)  // NOLINT
         : MailData(Engine::Ref<Engine::Component>(inRef)) {}
 
-    MailData(const Engine::Ref<Engine::Component>& inRef) {  // NOLINT
-        if (inRef) value_ = inRef;
-    }
+    MailData(const Engine::Ref<Engine::Component>& inRef)  // NOLINT
+        : value_(inRef ? Value(inRef) : Value()) {}
 
     template <class T>
     requires MailDataDetail::isComponent<T> MailData(T* inComponent) {  // NOLINT

@@ -222,6 +222,13 @@ std::string Utils::RoundNumber(float number) {
     return trimNumber(fmt::format("{:.1f}", number));
 }
 
+std::string Utils::Plus(std::string_view amount) {
+    // Appended rather than "+" + text: GCC 12 warns falsely about the insert at the front.
+    std::string out(1, '+');
+    out += amount;
+    return out;
+}
+
 std::string Utils::SecondsToTimeFormat(float _seconds) {
     return fmt::format("{:02}:{:02}", floorOf(_seconds / 60.0f), floorOf(std::fmod(_seconds, 60.0f)));
 }

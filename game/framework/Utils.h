@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
 
     // Number and time texts, with "." as the decimal separator.
     static std::string RoundNumber(float number);
+    // An amount gained, as the HUD and popups show it: "+" before the text.
+    static std::string Plus(std::string_view amount);
     static std::string SecondsToTimeFormat(float _seconds);
     static std::string SecondsToTimeFormatHMS(float _seconds);
     // The unit texts come from the localiser: text("sys_hour"), text("sys_min"), text("sys_sec").

@@ -185,7 +185,7 @@ void UIIngame::RefreshShuttleEvoPointsProgress(int fuelVal) {
     if (fuelVal <= 0) return;
     Engine::Text* text = shuttleButtonFuelText.get();
     if (!text) return;
-    text->setText("+" + std::to_string(fuelVal));
+    text->setText(Utils::Plus(std::to_string(fuelVal)));
     Engine::Transform* container = text->transform().parent();
     if (!container) return;
     // Off and on again, so its animation starts over.

@@ -6,7 +6,8 @@
 
 void UIMessageGetReward::Init(float rewardValue) {
     rewardVal = rewardValue;
-    if (Engine::Text* text = rewardText.get()) text->setText("+" + Vellicor::Utils::RoundNumber(rewardValue));
+    if (Engine::Text* text = rewardText.get())
+        text->setText(Vellicor::Utils::Plus(Vellicor::Utils::RoundNumber(rewardValue)));
     Show();
 }
 

@@ -15,5 +15,6 @@ void UIPig::RefreshPig(float moneyEarned, float timePassed) {
 void UIPig::fill(float moneyEarned, float timePassed) {
     money = moneyEarned;
     time = timePassed;
-    if (Engine::Text* text = moneyText.get()) text->setText("+" + Vellicor::Utils::RoundNumber(moneyEarned));
+    if (Engine::Text* text = moneyText.get())
+        text->setText(Vellicor::Utils::Plus(Vellicor::Utils::RoundNumber(moneyEarned)));
 }
