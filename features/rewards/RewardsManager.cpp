@@ -43,11 +43,6 @@ std::shared_ptr<Vellicor::Models::PersistentData> record() {
     return PersistentDataManager::Instance();
 }
 
-UIIngame* hud() {
-    GameController* gc = GameController::instance;
-    return gc ? gc->_uiIngame.get() : nullptr;
-}
-
 GameController* board(RewardType inType) {
     GameController* gc = GameController::instance;
     if (!gc)
@@ -171,7 +166,7 @@ RewardModel RewardsManager::stored() const {
 void RewardsManager::applyDefaultOrigin() {
     if (fromObj) return;
     GameController* gc = GameController::instance;
-    UIIngame* ui = hud();
+    UIIngame* ui = GameController::hud();
     switch (_rewardType) {
         case RewardType::gems:
             if (gc) fromObj = gc->canvasCommon;
@@ -219,7 +214,7 @@ void RewardsManager::boostX2(float inSeconds) {
     const auto data = record();
     if (!data) return;
     data->boostX2Cooldown = std::min(data->boostX2Cooldown + inSeconds, kX2CapSeconds);
-    if (UIIngame* ui = hud()) {
+    if (UIIngame* ui = GameController::hud()) {
         GOU::setActive(ui->uiBoostX2, true);
         ui->RefreshCoinsPSValue();
     }
@@ -236,7 +231,7 @@ void RewardsManager::grantIncomeX2Value(const RewardModel& r, const std::string&
 void RewardsManager::grantWarpAD(const RewardModel& r, const std::string&, const std::string&) {
     GameController* gc = board(r.type);
     if (!gc) return;
-    const UIIngame* ui = hud();
+    const UIIngame* ui = GameController::hud();
     const UIBoosts* boosts = ui ? ui->uiBoosts.get() : nullptr;
     const int minutes = boosts ? boosts->boostTimeWarpADtime : UIBoosts::DEFAULT_TIME_WARP_AD_MINUTES;
     gc->Timewarp(static_cast<float>(minutes) * kSecondsPerMinute);
@@ -289,7 +284,7 @@ void RewardsManager::grantGemVault(const RewardModel& r, const std::string&, con
     const auto data = record();
     if (!data) return;
     data->dnaBankValue = addSaturated(data->dnaBankValue, truncated(r.value));
-    if (UIIngame* ui = hud())
+    if (UIIngame* ui = GameController::hud())
         if (UIDnaBankPanelWidget* panel = ui->dnaBankPanel.get()) panel->RefreshGems(data->dnaBankValue);
     playEffect(r);
 }
@@ -308,7 +303,7 @@ void RewardsManager::grantAlienDNA(const RewardModel& r, const std::string&, con
 
 void RewardsManager::grantDailyRestore(const RewardModel&, const std::string&, const std::string&) {
     if (DailyRewardController* daily = DailyRewardController::instance) daily->DailyRewardRestoreFromSave();
-    if (UIIngame* ui = hud())
+    if (UIIngame* ui = GameController::hud())
         if (UIDailyReward* window = ui->uiDailyReward.get()) window->RefreshWidgets();
 }
 
@@ -374,11 +369,11 @@ void RewardsManager::grantBoosterPack(const RewardModel& r, const std::string&, 
     for (int i = 0; i < packs; ++i)
         inventory.pickUpItem(Item(pack, 1));
     playEffect(r);
-    if (UIIngame* ui = hud()) GOU::setActive(ui->icoNewBoosters, true);
+    if (UIIngame* ui = GameController::hud()) GOU::setActive(ui->icoNewBoosters, true);
 }
 
 void RewardsManager::grantShuttleBoost(const RewardModel& r, const std::string&, const std::string&) {
-    if (UIIngame* ui = hud())
+    if (UIIngame* ui = GameController::hud())
         if (UIShuttle* shuttle = ui->uiShuttle.get()) shuttle->WarpJump(r.value);
 }
 

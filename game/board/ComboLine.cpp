@@ -29,10 +29,6 @@ using Vellicor::Observer::MailEnum;
 
 namespace {
 
-void setText(const Engine::Ref<Engine::Text>& inText, std::string inValue) {
-    if (Engine::Text* text = inText.get()) text->setText(std::move(inValue));
-}
-
 void play(const Engine::Ref<Engine::Animator>& inAnimator, const char* inState) {
     if (Engine::Animator* animator = inAnimator.get()) animator->Play(inState);
 }
@@ -104,10 +100,10 @@ void ComboLine::showProgress(float inNeeded) {
     // The fill is shown within the bar: the step that overfills it trims it only afterwards.
     const float fill = std::min(comboEvosTapped, inNeeded);
     if (Engine::Image* image = progressImage.get()) image->setFillAmount(fill / inNeeded);
-    setText(comboProgressText,
-            Localizator::Format("{0}/{1}", {std::to_string(static_cast<int>(std::ceil(fill))),
-                                            std::to_string(static_cast<int>(inNeeded))}));
-    setText(comboText, Localizator::GetLoc("ui_tapcombo_tap"));
+    GOU::setText(comboProgressText,
+                 Localizator::Format("{0}/{1}", {std::to_string(static_cast<int>(std::ceil(fill))),
+                                                 std::to_string(static_cast<int>(inNeeded))}));
+    GOU::setText(comboText, Localizator::GetLoc("ui_tapcombo_tap"));
 }
 
 void ComboLine::showPrompt(bool inShown) {
@@ -145,8 +141,8 @@ void ComboLine::rewardFullBar() {
 }
 
 void ComboLine::showReward(float inSeconds) {
-    setText(comboValueText,
-            Localizator::GetLocFormat("ui_tapcombo_x2reward", {fmt::format("{}", inSeconds / 60.0f)}));
+    GOU::setText(comboValueText,
+                 Localizator::GetLocFormat("ui_tapcombo_x2reward", {fmt::format("{}", inSeconds / 60.0f)}));
 }
 
 void ComboLine::LaunchX2Fx() {

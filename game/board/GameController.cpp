@@ -59,6 +59,10 @@ Engine::Ref<Engine::GameObject> objectOf(const Engine::Component* inComponent) {
 
 }  // namespace
 
+UIIngame* GameController::hud() {
+    return instance ? instance->_uiIngame.get() : nullptr;
+}
+
 GameController::GameController() : evosIncome(incomeTable()) {}
 
 GameController::~GameController() {

@@ -116,6 +116,8 @@ public:
     float videoOfferTimer = 0.0f;
     bool isQuestWindowShowedAfterPiggy = false;
     static GameController* instance;
+    // The HUD of the running game, or null when no board runs.
+    static UIIngame* hud();
     std::unique_ptr<Vellicor::Managers::TimeManager> autosaveManager;
     std::vector<Engine::Ref<ZooMover>> zooCreatures;
     float mCPSBoost = 0.0f;

@@ -12,13 +12,8 @@
 
 namespace {
 
-UIIngame* hud() {
-    GameController* gc = GameController::instance;
-    return gc ? gc->_uiIngame.get() : nullptr;
-}
-
 void refreshIncome() {
-    if (UIIngame* ui = hud()) ui->RefreshCoinsPSValue();
+    if (UIIngame* ui = GameController::hud()) ui->RefreshCoinsPSValue();
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ void UIBoostX2::Update() {
             recompute = true;
         }
     }
-    if (UIIngame* ui = hud())
+    if (UIIngame* ui = GameController::hud())
         if (UIWorldSelector* selector = ui->uiWorldSelector.get()) selector->RefreshX2Icons();
     for (float& timer : data->x2Data.eraTimers) {
         if (timer > 0.0f) timer -= dt;

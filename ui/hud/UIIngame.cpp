@@ -58,10 +58,6 @@ namespace {
 constexpr float kEffectSeconds = 1.8f;
 constexpr int kInterstitialLabelLimit = 20;
 
-void setText(const Engine::Ref<Engine::Text>& inText, std::string inValue) {
-    if (Engine::Text* text = inText.get()) text->setText(std::move(inValue));
-}
-
 // Opens a window the scene may not have (a window whose feature is not in this scene is skipped).
 template <class W>
 void show(const Engine::Ref<W>& inWindow) {
@@ -120,7 +116,7 @@ void UIIngame::RefreshCoinsValueNew() {
     if (!_gameController) _gameController = GameController::instance;
     const auto data = PersistentDataManager::Instance();
     if (!data) return;
-    setText(coinsValueText, Utils::RoundNumber(data->Coins()));
+    GOU::setText(coinsValueText, Utils::RoundNumber(data->Coins()));
     if (UIBuyEvo* shop = uiBuyEvo.get(); shop && shop->IsActive()) shop->RefreshWidgets();
     if (UIUpgrade* upgrades = uiUpgrade.get(); upgrades && upgrades->IsActive()) upgrades->RefreshWidgets();
 }
@@ -151,7 +147,7 @@ void UIIngame::RefreshCoinsPSValue() {
     data->coinsPS = cpsCurrent;
     // The stored income never holds the x2 boost; only the text shows it.
     const float shown = data->boostX2Cooldown > 0.0f ? data->coinsPS * 2.0f : data->coinsPS;
-    setText(coinsPSValueText, Utils::RoundNumber(shown) + "/" + Localizator::GetLoc("sys_sec"));
+    GOU::setText(coinsPSValueText, Utils::RoundNumber(shown) + "/" + Localizator::GetLoc("sys_sec"));
 }
 
 void UIIngame::RefreshGemsValue() {
@@ -160,13 +156,13 @@ void UIIngame::RefreshGemsValue() {
     const std::string text = Utils::RoundNumber(static_cast<float>(data->GemsTotal()));
     for (const auto* label :
          {&gemsValueText, &gemsColValueText, &gemsValueLabText, &gemsValueLabIncubatorsText})
-        setText(*label, text);
+        GOU::setText(*label, text);
     data->gemsMaxValueOwned = std::max(data->gemsMaxValueOwned, data->GemsTotal());
 }
 
 void UIIngame::RefreshAlienDNAValue() {
     if (const auto data = PersistentDataManager::Instance())
-        setText(alienDNAValueText, Utils::RoundNumber(data->alienDNA));
+        GOU::setText(alienDNAValueText, Utils::RoundNumber(data->alienDNA));
 }
 
 void UIIngame::RefreshShuttleEvoPointsProgress(int fuelVal) {
@@ -234,8 +230,8 @@ Engine::Routine UIIngame::hideResetFX() {
     GOU::setActive(tutorialFadeBlack, true);
     const auto data = PersistentDataManager::Instance();
     const int resets = data ? data->worldResets : 0;
-    setText(tutorialFadeBlackEarthNum,
-            Localizator::GetLoc("reset_world_earth") + " #" + std::to_string(resets + 1));
+    GOU::setText(tutorialFadeBlackEarthNum,
+                 Localizator::GetLoc("reset_world_earth") + " #" + std::to_string(resets + 1));
 }
 
 // ---- buttons ----

@@ -1,6 +1,7 @@
 #include "ui/popups/UIMessageRemoteSaveFound.h"
 
 #include "game/audio_text/Localizator.h"
+#include "game/board/GOU.h"
 #include "game/framework/Utils.h"
 #include "game/save/GameDataManager.h"
 #include "game/save/PersistentData.h"
@@ -11,20 +12,12 @@
 using Vellicor::Localizator;
 using Vellicor::Utils;
 
-namespace {
-
-void setText(const Engine::Ref<Engine::Text>& inText, std::string inValue) {
-    if (Engine::Text* text = inText.get()) text->setText(std::move(inValue));
-}
-
-}  // namespace
-
 void UIMessageRemoteSaveFound::Init(float timePlayed, float coins, float gems) {
-    setText(timePlayedText, Localizator::GetLocFormat(
-                                "ui_save_timeplayed",
-                                {Utils::SecondsToTimeFormatHMSLetters(timePlayed, &Localizator::GetLoc)}));
-    setText(coinsValueText, Utils::RoundNumber(coins));
-    setText(gemsValueText, Utils::RoundNumber(gems));
+    GOU::setText(timePlayedText,
+                 Localizator::GetLocFormat("ui_save_timeplayed", {Utils::SecondsToTimeFormatHMSLetters(
+                                                                     timePlayed, &Localizator::GetLoc)}));
+    GOU::setText(coinsValueText, Utils::RoundNumber(coins));
+    GOU::setText(gemsValueText, Utils::RoundNumber(gems));
     Show();
 }
 

@@ -22,8 +22,7 @@ void UIMessageSpeedUp::OnBuyClicked() {
     UIBonusBoost* bonus = _bonusBoost.get();
     const auto data = PersistentDataManager::Instance();
     if (!bonus || !data) return;
-    GameController* gc = GameController::instance;
-    UIIngame* hud = gc ? gc->_uiIngame.get() : nullptr;
+    UIIngame* hud = GameController::hud();
     if (data->GemsTotal() < speedUpPrice) {
         if (hud)
             if (UIMessageNoGems* noGems = hud->uiMessageNoGems.get()) noGems->Show();
