@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/framework/KeptSingleton.h"
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
 #include "platform/core/GameObject.h"
@@ -117,13 +118,8 @@ bool Localizator::IsKnown(LocaleType inLocale) {
 }
 
 void Localizator::Awake() {
-    if (instance && instance != this) {
-        Engine::Log::warning("More than one Localizator in the scene");
-        Engine::Object::Destroy(gameObject());
+    if (!Vellicor::Managers::KeptSingleton::claim(instance, *this, "More than one Localizator in the scene"))
         return;
-    }
-    instance = this;
-    Engine::Object::DontDestroyOnLoad(gameObject());
     SetLoc(device_ ? device_->systemLanguage() : SystemLanguage::Unknown);
     applySavedChoice();
     loadTable();
@@ -172,7 +168,7 @@ void Localizator::buildDictionary() {
 }
 
 void Localizator::release() {
-    if (instance == this) instance = nullptr;
+    Vellicor::Managers::KeptSingleton::release(instance, *this);
 }
 
 std::string Localizator::Format(std::string_view text, const std::vector<std::string>& args) {

@@ -2,6 +2,7 @@
 
 #include "game/framework/BeanRef.h"
 #include "game/framework/GrandManager.h"
+#include "game/framework/KeptSingleton.h"
 #include "game/framework/Publisher.h"
 #include "game/save/PersistentData.h"
 #include "platform/core/Runtime.h"
@@ -47,13 +48,9 @@ std::shared_ptr<PersistentDataManager::PersistentData> PersistentDataManager::ge
 
 void PersistentDataManager::Awake() {
     Engine::Log::info("PersistentDataManager awake");
-    if (_instance && _instance != this) {
-        Engine::Log::warning("More than one PersistentDataManager in the scene");
-        Engine::Object::Destroy(gameObject());
+    if (!Vellicor::Managers::KeptSingleton::claim(_instance, *this,
+                                                 "More than one PersistentDataManager in the scene"))
         return;
-    }
-    _instance = this;
-    Engine::Object::DontDestroyOnLoad(gameObject());
     GrandManager::attachBean(Vellicor::Bean::BeanRef::of(this));
     coordinator_ = std::make_unique<GameData::GameDataManager>(Engine::Files::current());
     coordinator_->registerLive();

@@ -1,5 +1,6 @@
 #include "services/social/FacebookManager.h"
 
+#include "game/framework/KeptSingleton.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 
@@ -10,15 +11,9 @@ void FacebookManager::InitiateFBLogin() {
 }
 
 void FacebookManager::Awake() {
-    if (instance && instance != this) {
-        Engine::Log::warning("More than one FB manager in the scene");
-        Engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    Engine::Object::DontDestroyOnLoad(gameObject());
+    Vellicor::Managers::KeptSingleton::claim(instance, *this, "More than one FB manager in the scene");
 }
 
 void FacebookManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Vellicor::Managers::KeptSingleton::release(instance, *this);
 }
