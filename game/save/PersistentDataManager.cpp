@@ -49,7 +49,7 @@ std::shared_ptr<PersistentDataManager::PersistentData> PersistentDataManager::ge
 void PersistentDataManager::Awake() {
     Engine::Log::info("PersistentDataManager awake");
     if (!Vellicor::Managers::KeptSingleton::claim(_instance, *this,
-                                                 "More than one PersistentDataManager in the scene"))
+                                                  "More than one PersistentDataManager in the scene"))
         return;
     GrandManager::attachBean(Vellicor::Bean::BeanRef::of(this));
     coordinator_ = std::make_unique<GameData::GameDataManager>(Engine::Files::current());
