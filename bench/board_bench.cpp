@@ -12,7 +12,6 @@
 #include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
 #include "game/save/GameDataManager.h"
-#include "game/save/LoadOperation.h"
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
 #include "platform/core/Runtime.h"
@@ -21,6 +20,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "scenes/SceneMain.h"
+#include "tests/records/BoardRecord.h"
 
 namespace {
 
@@ -28,36 +28,16 @@ using Vellicor::Models::PersistentData;
 
 constexpr int kWorlds = 7;
 constexpr int kSlots = 20;
-constexpr int kTemplates = 43;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 std::shared_ptr<PersistentData> fullBoard(std::int64_t inNowTicks, bool inFilled) {
-    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
-    d->tutorialStep = TutorialStep::disable;
-    d->firstEggClicked = d->secondEggClicked = d->mergedFirstTime = true;
-    d->evoMaxLevel = d->evoMaxLevelAllTime = 42;
-    d->worldUnlocked = 6;
-    d->maxCreaturesNum = kSlots;
-    d->lastLoginTime = inNowTicks;
-    d->upgradesData.piggyBank = 2;
-    d->isMusicSetUp = d->isSoundSetUp = true;
-    for (auto* known :
-         {&d->creaturesInvent, &d->creaturesInventCulture, &d->creaturesInventWar, &d->creaturesInventAllTime,
-          &d->creaturesInventCultureAllTime, &d->creaturesInventWarAllTime})
-        known->assign(kTemplates, true);
-    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
-        const bool science = branch == &d->worldData;
-        branch->assign(kWorlds, WorldStruct{});
-        for (int w = 0; w < kWorlds; ++w) {
-            WorldStruct& world = (*branch)[static_cast<std::size_t>(w)];
-            const bool filled = inFilled && (science || w >= 5);
-            for (int s = 0; s < kSlots; ++s)
-                world.creaturesArray.push_back(CreatureStruct{filled ? 6 * w + 1 + s % 6 : -1, s});
-            world.creaturesNum = filled ? kSlots : 0;
-        }
-    }
-    return d;
+    TestSupport::BoardRecord built;
+    built.savedAt(inNowTicks).pastFirstPlay().room(kSlots).knowEveryLevel();
+    if (inFilled) built.fill(TestSupport::BoardRecord::Rows::Played);
+    built.data().worldUnlocked = 6;
+    built.data().upgradesData.piggyBank = 2;
+    return built.record();
 }
 
 // One game scene over the full board, entered as the loader leaves it.

@@ -15,7 +15,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/tween/Tweens.h"
 #include "tests/gamesupport/BoardTestSupport.h"
-#include "tests/support/BoardRecords.h"
+#include "tests/records/BoardRecord.h"
 
 namespace BoardScenarioTest {
 namespace {
@@ -23,19 +23,14 @@ namespace {
 constexpr int kSlots = 20;
 
 std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirstPlay) {
-    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
-    d->lastLoginTime = inNowTicks;
-    d->maxCreaturesNum = 16;
-    TestSupport::clearBoards(*d);
-    knowUpTo(*d, inPastFirstPlay ? 2 : 0);
+    TestSupport::BoardRecord built;
+    built.savedAt(inNowTicks).room(16).knowUpTo(inPastFirstPlay ? 2 : 0);
     if (inPastFirstPlay) {
-        d->tutorialStep = TutorialStep::disable;
-        d->firstEggClicked = d->secondEggClicked = d->mergedFirstTime = true;
-        d->timePlayed = 900.0f;
-        d->spawnTimeLeft = 10.0f;
-        d->isMusicSetUp = d->isSoundSetUp = true;
+        built.pastFirstPlay();
+        built.data().timePlayed = 900.0f;
+        built.data().spawnTimeLeft = 10.0f;
     }
-    return d;
+    return built.record();
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ void knowUpTo(PersistentData& inData, int inLevel) {
 }
 
 void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
-    TestSupport::putCreature(inData, inWorld, inSlot, inLevel, inBranch);
+    TestSupport::BoardRecord::put(inData, inWorld, inSlot, inLevel, inBranch);
 }
 
 int count(const PersistentData& inData, int inWorld, int inLevel) {

@@ -11,49 +11,28 @@
 #include "platform/tween/Tweens.h"
 #include "platform/twod/Camera.h"
 #include "scenes/SceneMain.h"
-#include "tests/support/BoardRecords.h"
+#include "tests/records/BoardRecord.h"
 
 namespace BoardTest {
 
 using Vellicor::Managers::GrandManager;
 
-namespace {
-
-constexpr int kTemplates = 43;
-
-}  // namespace
-
 std::shared_ptr<PersistentData> pastFirstPlay(std::int64_t inNowTicks, int inKnownUpTo) {
-    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
-    d->tutorialStep = TutorialStep::disable;
-    d->firstEggClicked = d->secondEggClicked = d->mergedFirstTime = true;
-    d->maxCreaturesNum = GameController::MAX_CREATURES;
-    d->lastLoginTime = inNowTicks;
-    d->launchedTimes = 1;
-    d->timePlayed = 600.0f;
-    d->spawnTimeLeft = 10.0f;
-    d->isMusicSetUp = d->isSoundSetUp = true;
-    TestSupport::clearBoards(*d);
-    knowUpTo(*d, inKnownUpTo);
-    return d;
+    TestSupport::BoardRecord built;
+    built.savedAt(inNowTicks).pastFirstPlay().room(GameController::MAX_CREATURES).knowUpTo(inKnownUpTo);
+    PersistentData& d = built.data();
+    d.launchedTimes = 1;
+    d.timePlayed = 600.0f;
+    d.spawnTimeLeft = 10.0f;
+    return built.record();
 }
 
 void knowUpTo(PersistentData& inData, int inLevel) {
-    inData.evoMaxLevel = inData.evoMaxLevelAllTime = inLevel;
-    for (auto* known : {&inData.creaturesInvent, &inData.creaturesInventCulture, &inData.creaturesInventWar,
-                        &inData.creaturesInventAllTime, &inData.creaturesInventCultureAllTime,
-                        &inData.creaturesInventWarAllTime}) {
-        known->assign(kTemplates, false);
-        for (int level = 0; level <= inLevel && level < kTemplates; ++level)
-            (*known)[static_cast<std::size_t>(level)] = true;
-    }
-    inData.creaturesUnlocked.assign(kTemplates, false);
-    for (int k = 0; k + 1 < inLevel; ++k)
-        inData.creaturesUnlocked[static_cast<std::size_t>(k)] = true;
+    TestSupport::BoardRecord::knowUpTo(inData, inLevel);
 }
 
 void put(PersistentData& inData, int inWorld, int inSlot, int inLevel, BranchType inBranch) {
-    TestSupport::putCreature(inData, inWorld, inSlot, inLevel, inBranch);
+    TestSupport::BoardRecord::put(inData, inWorld, inSlot, inLevel, inBranch);
 }
 
 Listen::Listen(Vellicor::Observer::MailEnum inName) : Listen({inName}) {}

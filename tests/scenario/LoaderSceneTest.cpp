@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ struct GiveUpCase {
     bool silentStorage;  // the backend storage waits for a user id; else the probe never answers
 };
 
+void PrintTo(const GiveUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LoaderGivesUp : public LoaderSceneTest, public ::testing::WithParamInterface<GiveUpCase> {};
 
 TEST_P(LoaderGivesUp, FiveToSixSecondsAfterTheGameSceneIsReady) {
@@ -144,6 +149,10 @@ struct TutorialCase {
     bool playButton;
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LoaderAfterLoading : public LoaderSceneTest, public ::testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(LoaderAfterLoading, ShowsThePlayButtonOnlyOnceTheTutorialIsDone) {
@@ -185,6 +194,10 @@ struct SignInCase {
     std::vector<std::string> showing;
 };
 
+void PrintTo(const SignInCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LoaderOnline : public LoaderSceneTest, public ::testing::WithParamInterface<SignInCase> {};
 
 TEST_P(LoaderOnline, OffersTheSignInsThePlayerHasNotMade) {
@@ -217,6 +230,10 @@ struct PlayGamesCase {
     const char* answer;  // the Play Games stand-in's sign-in answer
     bool signedIn;
 };
+
+void PrintTo(const PlayGamesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoaderPlayGames : public LoaderSceneTest, public ::testing::WithParamInterface<PlayGamesCase> {};
 
@@ -289,6 +306,10 @@ struct LanguageCase {
     const char* loading;
     const char* version;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoaderLanguage : public LoaderSceneTest, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct RecordCase {
     const char* file;  // nullptr: no file
     const char* next;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplashChoosesTheNextScene : public SplashAndPolicyTest,
                                   public ::testing::WithParamInterface<RecordCase> {};
@@ -133,6 +138,10 @@ struct LanguageCase {
     const char* confirm;
     const char* font;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PolicyLanguage : public SplashAndPolicyTest, public ::testing::WithParamInterface<LanguageCase> {};
 

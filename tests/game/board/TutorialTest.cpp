@@ -272,7 +272,17 @@ TEST(TutorialHandTest, AtTheShopStepItRestsOnTheShopButtonOverTheBoardAndStandsS
 
 // ---- edge cases -----------------------------------------------------------------------------------
 
-class NoEggTest : public ::testing::TestWithParam<TutorialStep> {};
+// A step that points the hand at an egg, and its text.
+struct NoEggCase {
+    TutorialStep step;
+    const char* textKey;
+};
+
+void PrintTo(const NoEggCase& c, std::ostream* os) {
+    *os << "step " << static_cast<int>(c.step);
+}
+
+class NoEggTest : public ::testing::TestWithParam<NoEggCase> {};
 
 TEST_P(NoEggTest, TheHandStaysWhereItWasAndTheTextStillChanges) {
     TutorialBoard board([](PersistentData& d) { put(d, 0, 0, 1); });
@@ -282,19 +292,19 @@ TEST_P(NoEggTest, TheHandStaysWhereItWasAndTheTextStillChanges) {
     Engine::Tweens::Kill(board.hand());
     const Engine::Vector2 kept = board.tutorial().targetPosition;
 
-    board.apply(GetParam());
+    board.apply(GetParam().step);
     board.world.seconds(2.0f);
 
     expectNear(board.handAt(), {0.7f, -1.1f});
     EXPECT_FALSE(Engine::Tweens::IsTweening(board.hand()));
     expectNear(board.tutorial().targetPosition, kept);
     EXPECT_TRUE(board.textShown());
-    EXPECT_EQ(board.text(), Localizator::GetLoc(GetParam() == TutorialStep::clickEgg ? "tutor_step_1_new"
-                                                                                     : "tutor_step_2_new"));
+    EXPECT_EQ(board.text(), Localizator::GetLoc(GetParam().textKey));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, NoEggTest,
-                         ::testing::Values(TutorialStep::clickEgg, TutorialStep::clickSecondEgg));
+                         ::testing::Values(NoEggCase{TutorialStep::clickEgg, "tutor_step_1_new"},
+                                           NoEggCase{TutorialStep::clickSecondEgg, "tutor_step_2_new"}));
 
 TEST(TutorialStartTest, ATutorialThatIsOffSwitchesItsObjectOffAndNeverShowsTheHand) {
     BoardWorld world;  // a saved game past the tutorial

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Case {
     std::function<void(Engine::GameObject&)> setup;
     std::vector<Rect> expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class G>
 std::function<void(Engine::GameObject&)> group(std::function<void(G&)> configure) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -74,6 +75,10 @@ struct IncomeCase {
     // coinsPS as a function of the creatures' own income per world.
     std::function<float(BoardWorld&)> expected;
 };
+
+void PrintTo(const IncomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoinsPerSecond : public ::testing::TestWithParam<IncomeCase> {};
 
@@ -218,6 +223,10 @@ struct OpenerCase {
     std::function<UIBaseWindow*(UIIngame&)> window;
     std::function<Engine::Ref<Engine::GameObject>(UIIngame&)> badge;  // hidden by the opener
 };
+
+void PrintTo(const OpenerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Openers : public ::testing::TestWithParam<OpenerCase> {};
 
