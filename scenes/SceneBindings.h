@@ -38,6 +38,18 @@ public:
     // Adds entries to the binding list; the same name twice is two entries.
     void require(std::initializer_list<Required> inList);
     void require(const std::string& inName, bool inBound);
+    // Each entry of a list ("name[i]"), and that the list holds `inCount` of them ("name (count)").
+    template <class List>
+    void requireEach(const std::string& inName, const List& inList, std::size_t inCount) {
+        requireEach(inName, inList, inCount, [](const auto& entry) { return static_cast<bool>(entry); });
+    }
+    // The same, where `inBound` tells whether an entry is bound.
+    template <class List, class Bound>
+    void requireEach(const std::string& inName, const List& inList, std::size_t inCount, Bound inBound) {
+        require(inName + " (" + std::to_string(inCount) + ")", inList.size() == inCount);
+        for (std::size_t i = 0; i < inList.size(); ++i)
+            require(inName + "[" + std::to_string(i) + "]", static_cast<bool>(inBound(inList[i])));
+    }
 
     const std::string& scene() const { return scene_; }
     std::size_t size() const { return entries_.size(); }

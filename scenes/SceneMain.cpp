@@ -18,10 +18,7 @@
 #include "scenes/SceneMain.h"
 
 #include <string>
-#include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "features/calendar/DailyRewardController.h"
 #include "features/laboratory/LabController.h"
@@ -187,29 +184,20 @@ void requireBoard(SceneBindings& out, const GameController& gc) {
                  {"GameController.branchedWorldsContainer", gc.branchedWorldsContainer},
                  {"GameController.highlightFX", gc.highlightFX},
                  {"GameController.coinTextFX", gc.coinTextFX}});
-    const std::pair<const char*, const std::vector<GameController::Area>*> areas[] = {
-        {"GameController.worldBounds", &gc.worldBounds},
-        {"GameController.worldBoundsCulture", &gc.worldBoundsCulture},
-        {"GameController.worldBoundsWar", &gc.worldBoundsWar}};
-    for (const auto& [name, list] : areas) {
-        out.require(std::string(name) + " (one per world)",
-                    list->size() == static_cast<std::size_t>(Geometry::WORLDS));
-        for (std::size_t w = 0; w < list->size(); ++w)
-            out.require(fmt::format("{}[{}]", name, w), (*list)[w] && (*list)[w]->transform().parent());
-    }
-    const std::pair<const char*, const std::vector<Engine::Prefab>*> templates[] = {
-        {"GameController.creaturesPrototype", &gc.creaturesPrototype},
-        {"GameController.creaturesPrototypeCulture", &gc.creaturesPrototypeCulture},
-        {"GameController.creaturesPrototypeWar", &gc.creaturesPrototypeWar},
-        {"GameController.creaturesPrototype_Skin", &gc.creaturesPrototype_Skin},
-        {"GameController.creaturesPrototypeCulture_Skin", &gc.creaturesPrototypeCulture_Skin},
-        {"GameController.creaturesPrototypeWar_Skin", &gc.creaturesPrototypeWar_Skin}};
-    for (const auto& [name, list] : templates) {
-        out.require(std::string(name) + " (one per level)",
-                    list->size() == static_cast<std::size_t>(Geometry::TEMPLATES));
-        for (std::size_t level = 0; level < list->size(); ++level)
-            out.require(fmt::format("{}[{}]", name, level), bool((*list)[level]));
-    }
+    // A world's area counts only inside its world object, which the board moves and shows.
+    const auto inItsWorld = [](const GameController::Area& a) { return a && a->transform().parent(); };
+    const auto worlds = static_cast<std::size_t>(Geometry::WORLDS);
+    out.requireEach("GameController.worldBounds", gc.worldBounds, worlds, inItsWorld);
+    out.requireEach("GameController.worldBoundsCulture", gc.worldBoundsCulture, worlds, inItsWorld);
+    out.requireEach("GameController.worldBoundsWar", gc.worldBoundsWar, worlds, inItsWorld);
+    const auto levels = static_cast<std::size_t>(Geometry::TEMPLATES);
+    out.requireEach("GameController.creaturesPrototype", gc.creaturesPrototype, levels);
+    out.requireEach("GameController.creaturesPrototypeCulture", gc.creaturesPrototypeCulture, levels);
+    out.requireEach("GameController.creaturesPrototypeWar", gc.creaturesPrototypeWar, levels);
+    out.requireEach("GameController.creaturesPrototype_Skin", gc.creaturesPrototype_Skin, levels);
+    out.requireEach("GameController.creaturesPrototypeCulture_Skin", gc.creaturesPrototypeCulture_Skin,
+                    levels);
+    out.requireEach("GameController.creaturesPrototypeWar_Skin", gc.creaturesPrototypeWar_Skin, levels);
 }
 
 }  // namespace

@@ -511,32 +511,23 @@ bool field(const Engine::Ref<C>& inOwner, R C::*inField) {
     return owner && static_cast<bool>(owner->*inField);
 }
 
-// Each reference of a list, and that the list has `inCount` of them.
-template <class R>
-void requireEach(SceneBindings& out, const std::string& inName, const std::vector<R>& inList,
-                 std::size_t inCount) {
-    out.require(inName + " (" + std::to_string(inCount) + ")", inList.size() == inCount);
-    for (std::size_t i = 0; i < inList.size(); ++i)
-        out.require(inName + "[" + std::to_string(i) + "]", static_cast<bool>(inList[i]));
-}
-
 void requireInside(SceneBindings& out, const std::string& inName, const Engine::Ref<UIWorldSelector>& inRef) {
     const UIWorldSelector* s = inRef.get();
     out.require(inName, s != nullptr);
     if (!s) return;
     const auto worlds = static_cast<std::size_t>(BoardGeometry::WORLDS);
-    requireEach(out, "UIWorldSelector.worldButtons", s->worldButtons, worlds);
-    requireEach(out, "UIWorldSelector.worldSelectors", s->worldSelectors, worlds);
-    requireEach(out, "UIWorldSelector.icoNewWorld", s->icoNewWorld, worlds);
-    requireEach(out, "UIWorldSelector.icoBoostX2", s->icoBoostX2, worlds);
-    requireEach(out, "UIWorldSelector.icoBoostX2progress", s->icoBoostX2progress, worlds);
+    out.requireEach("UIWorldSelector.worldButtons", s->worldButtons, worlds);
+    out.requireEach("UIWorldSelector.worldSelectors", s->worldSelectors, worlds);
+    out.requireEach("UIWorldSelector.icoNewWorld", s->icoNewWorld, worlds);
+    out.requireEach("UIWorldSelector.icoBoostX2", s->icoBoostX2, worlds);
+    out.requireEach("UIWorldSelector.icoBoostX2progress", s->icoBoostX2progress, worlds);
 }
 
 void requireInside(SceneBindings& out, const std::string& inName,
                    const Engine::Ref<UIBranchSwitcher>& inRef) {
     const UIBranchSwitcher* s = inRef.get();
     out.require(inName, s != nullptr);
-    if (s) requireEach(out, "UIBranchSwitcher.branchButtons", s->branchButtons, kBranches.size());
+    if (s) out.requireEach("UIBranchSwitcher.branchButtons", s->branchButtons, kBranches.size());
 }
 
 void requireInside(SceneBindings& out, const std::string& inName, const Engine::Ref<ComboLine>& inRef) {
