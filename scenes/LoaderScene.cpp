@@ -1,18 +1,15 @@
 #include "scenes/LoaderScene.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "game/audio_text/Localizator.h"
 #include "game/save/PersistentDataManager.h"
 #include "game/startup/GameLoader.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneBindings.h"
 #include "scenes/StartupUi.h"
 #include "services/social/FacebookManager.h"
 
@@ -86,6 +83,24 @@ void buildButtons(GameLoader& loader, Engine::Transform& parent) {
         hidden->SetActive(false);
 }
 
+// The loader's binding list: everything its screens show or hide.
+SceneBindings& requireLoader(SceneBindings& out, const GameLoader& loader) {
+    out.require({{"GameLoader.uiSplash", loader.uiSplash},
+                 {"GameLoader.logo_RU", loader.logo_RU},
+                 {"GameLoader.logo_EN", loader.logo_EN},
+                 {"GameLoader.uiProgress", loader.uiProgress},
+                 {"GameLoader.progressImage", loader.progressImage},
+                 {"GameLoader.progressText", loader.progressText},
+                 {"GameLoader.uiPlayButtons", loader.uiPlayButtons},
+                 {"GameLoader.textFBWarning", loader.textFBWarning},
+                 {"GameLoader.buttonConnectFB", loader.buttonConnectFB},
+                 {"GameLoader.buttonConnectGPG", loader.buttonConnectGPG},
+                 {"GameLoader.buttonConnectApple", loader.buttonConnectApple},
+                 {"GameLoader.versionText", loader.versionText},
+                 {"GameLoader.fbIdText", loader.fbIdText}});
+    return out;
+}
+
 }  // namespace
 
 void buildLoaderScene(Engine::Scene& /*scene*/) {
@@ -115,8 +130,7 @@ void buildLoaderScene(Engine::Scene& /*scene*/) {
         StartupUi::text(StartupUi::box("FbIdText", canvas.transform(), {540, 1860}, {900, 50}), 28, dim)
             .ref<Engine::Text>();
 
-    if (const auto missing = loader.unboundReferences(); !missing.empty())
-        Engine::Log::error("SceneLoader: GameLoader is missing {}", fmt::join(missing, ", "));
+    requireLoader(SceneBindings::on(root, "SceneLoader"), loader).report();
 }
 
 }  // namespace Scenes

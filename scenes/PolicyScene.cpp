@@ -1,15 +1,12 @@
 #include "scenes/PolicyScene.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneBindings.h"
 #include "scenes/StartupUi.h"
 #include "services/consent/PolicyManager.h"
 
@@ -57,8 +54,13 @@ void buildPolicyScene(Engine::Scene& /*scene*/) {
     manager.ComfirmText = StartupUi::labelOf(confirm).ref<Engine::Text>();
     StartupUi::onClick(confirm, target, &PolicyManager::OnConfirmPressed);
 
-    if (const auto missing = manager.unboundReferences(); !missing.empty())
-        Engine::Log::error("ScenePolicy: PolicyManager is missing {}", fmt::join(missing, ", "));
+    SceneBindings& bindings = SceneBindings::on(root, "ScenePolicy");
+    bindings.require({{"PolicyManager.CaptionText", manager.CaptionText},
+                      {"PolicyManager.InfoText", manager.InfoText},
+                      {"PolicyManager.PolicyText", manager.PolicyText},
+                      {"PolicyManager.TermsText", manager.TermsText},
+                      {"PolicyManager.ComfirmText", manager.ComfirmText}});
+    bindings.report();
 }
 
 }  // namespace Scenes

@@ -3,7 +3,7 @@
 //
 // Object names (scripts and tests find and drag board objects by them):
 //   Main Camera                                   the camera; it shows one whole world area at a time
-//   Board/science/World_<w>                       worlds 0 to 4, stacked 30 units apart (y = 30 w)
+//   Board/science/World_<w>                       worlds 0 to 4, stacked (y = BoardGeometry::WORLD_HEIGHT w)
 //   Board/Branched                                the branch container of worlds 5 and 6 (slides sideways)
 //   Board/Branched/<branch>/World_<w>             worlds 5 and 6 of "science", "culture" (x +15), "war" (x
 //   -15)
@@ -18,6 +18,7 @@
 #include "scenes/SceneMain.h"
 
 #include <string>
+#include <vector>
 
 #include "features/calendar/DailyRewardController.h"
 #include "features/laboratory/LabController.h"
@@ -25,6 +26,7 @@
 #include "features/quests/QuestManager.h"
 #include "features/rewards/RewardsManager.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "game/board/Tutorial.h"
@@ -32,11 +34,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/Camera.h"
 #include "platform/twod/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBalance.h"
 #include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainHud.h"
@@ -49,10 +51,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr int kWorlds = 7;
-constexpr int kFirstBranchWorld = 5;
-constexpr float kWorldHeight = 30.0f;
-constexpr float kBranchOffset = 15.0f;
+using Geometry = BoardGeometry;
+
 constexpr Vector2 kAreaSize{4.0f, 6.0f};
 constexpr Vector2 kAreaOffset{0.0f, -0.3f};
 constexpr Vector2 kFirstEggAreaCentre{0.15f, 0.35f};
@@ -76,7 +76,7 @@ Engine::BoxCollider2D& area(GameObject& inParent, const std::string& inName, Vec
 
 GameObject& world(GameObject& inParent, int inWorld) {
     GameObject& object = create("World_" + std::to_string(inWorld), &inParent);
-    object.transform().setLocalPosition({0.0f, kWorldHeight * static_cast<float>(inWorld), 0.0f});
+    object.transform().setLocalPosition({0.0f, Geometry::WORLD_HEIGHT * static_cast<float>(inWorld), 0.0f});
     GameObject& ground = create("Ground", &object);
     auto& sprite = ground.AddComponent<Engine::SpriteRenderer>();
     sprite.sprite = "world_bg_" + std::to_string(inWorld);
@@ -94,7 +94,7 @@ Board buildBoard() {
     Board board;
     GameObject& root = create("Board");
     GameObject& science = create("science", &root);
-    for (int w = 0; w < kFirstBranchWorld; ++w) {
+    for (int w = 0; w < Geometry::FIRST_BRANCH_WORLD; ++w) {
         GameObject& container = world(science, w);
         const auto a = area(container, "Area", kAreaOffset, kAreaSize).ref<Engine::BoxCollider2D>();
         board.science.push_back(a);
@@ -102,19 +102,19 @@ Board buildBoard() {
             board.firstEggs = area(container, "FirstEggArea", kFirstEggAreaCentre, kFirstEggAreaSize)
                                   .ref<Engine::BoxCollider2D>();
     }
-    // Worlds below 5 are shared by every branch.
+    // The worlds before the first branch world are shared by every branch.
     board.culture = board.war = board.science;
     GameObject& branched = create("Branched", &root);
     board.branched = &branched;
     const std::pair<const char*, float> branches[] = {
-        {"science", 0.0f}, {"culture", kBranchOffset}, {"war", -kBranchOffset}};
+        {"science", 0.0f}, {"culture", Geometry::BRANCH_OFFSET}, {"war", -Geometry::BRANCH_OFFSET}};
     for (const auto& [name, x] : branches) {
         GameObject& branch = create(name, &branched);
         branch.transform().setLocalPosition({x, 0.0f, 0.0f});
         auto& list = std::string(name) == "science"   ? board.science
                      : std::string(name) == "culture" ? board.culture
                                                       : board.war;
-        for (int w = kFirstBranchWorld; w < kWorlds; ++w)
+        for (int w = Geometry::FIRST_BRANCH_WORLD; w < Geometry::WORLDS; ++w)
             list.push_back(
                 area(world(branch, w), "Area", kAreaOffset, kAreaSize).ref<Engine::BoxCollider2D>());
     }
@@ -169,30 +169,35 @@ void bindController(GameController& gc, const Board& board, const SceneMainHud::
     if (UIIngame* ui = &hud; ui->uiCombo) SceneMainBalance::apply(gc, *ui->uiCombo);
 }
 
-// Every reference the board reads must be bound, or the scene says which is not.
-void check(const GameController& gc, const UIIngame& hud) {
-    std::vector<std::string> missing = SceneMainHud::missingReferences(hud);
-    const auto need = [&missing](bool inBound, const char* inName) {
-        if (!inBound) missing.emplace_back(inName);
-    };
-    need(gc.worldBounds.size() == kWorlds && gc.worldBoundsCulture.size() == kWorlds &&
-             gc.worldBoundsWar.size() == kWorlds,
-         "worldBounds");
-    for (const auto* areas : {&gc.worldBounds, &gc.worldBoundsCulture, &gc.worldBoundsWar})
-        for (const auto& a : *areas)
-            need(a && a->transform().parent(), "world area");
-    need(bool(gc.firstEggBounds), "firstEggBounds");
-    for (const auto* templates :
-         {&gc.creaturesPrototype, &gc.creaturesPrototypeCulture, &gc.creaturesPrototypeWar,
-          &gc.creaturesPrototype_Skin, &gc.creaturesPrototypeCulture_Skin, &gc.creaturesPrototypeWar_Skin})
-        need(templates->size() == 43, "creature templates");
-    need(bool(gc.highlightFX) && bool(gc.coinTextFX), "effect templates");
-    need(bool(gc._uiIngame) && bool(gc._tutorial) && bool(gc._labController), "board references");
-    need(gc.GOLD_DNA_MULTIPLIER == 10 && gc.epicMultiplier.size() == kWorlds &&
-             gc.ascendMultiplier.size() == kWorlds,
-         "balance values");
-    for (const auto& name : missing)
-        Engine::Log::error("SceneMain: {} is not bound", name);
+// The board controller's binding list: its scene references, an area for every world of every branch
+// and a template for every level of every grid.
+void requireBoard(SceneBindings& out, const GameController& gc) {
+    out.require({{"GameController.canvasMain", gc.canvasMain},
+                 {"GameController.canvasZoo", gc.canvasZoo},
+                 {"GameController.canvasCommon", gc.canvasCommon},
+                 {"GameController._labController", gc._labController},
+                 {"GameController._uiIngame", gc._uiIngame},
+                 {"GameController._tutorial", gc._tutorial},
+                 {"Tutorial.tutorialHand", gc._tutorial && gc._tutorial->tutorialHand},
+                 {"GameController.debugText", gc.debugText},
+                 {"GameController.firstEggBounds", gc.firstEggBounds},
+                 {"GameController.branchedWorldsContainer", gc.branchedWorldsContainer},
+                 {"GameController.highlightFX", gc.highlightFX},
+                 {"GameController.coinTextFX", gc.coinTextFX}});
+    // A world's area counts only inside its world object, which the board moves and shows.
+    const auto inItsWorld = [](const GameController::Area& a) { return a && a->transform().parent(); };
+    const auto worlds = static_cast<std::size_t>(Geometry::WORLDS);
+    out.requireEach("GameController.worldBounds", gc.worldBounds, worlds, inItsWorld);
+    out.requireEach("GameController.worldBoundsCulture", gc.worldBoundsCulture, worlds, inItsWorld);
+    out.requireEach("GameController.worldBoundsWar", gc.worldBoundsWar, worlds, inItsWorld);
+    const auto levels = static_cast<std::size_t>(Geometry::TEMPLATES);
+    out.requireEach("GameController.creaturesPrototype", gc.creaturesPrototype, levels);
+    out.requireEach("GameController.creaturesPrototypeCulture", gc.creaturesPrototypeCulture, levels);
+    out.requireEach("GameController.creaturesPrototypeWar", gc.creaturesPrototypeWar, levels);
+    out.requireEach("GameController.creaturesPrototype_Skin", gc.creaturesPrototype_Skin, levels);
+    out.requireEach("GameController.creaturesPrototypeCulture_Skin", gc.creaturesPrototypeCulture_Skin,
+                    levels);
+    out.requireEach("GameController.creaturesPrototypeWar_Skin", gc.creaturesPrototypeWar_Skin, levels);
 }
 
 }  // namespace
@@ -213,8 +218,12 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
-    SceneMainBonuses::build(hud.lowerPanel->transform(), board.science);
-    check(gc, hud);
+    SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
+    SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
+    SceneMainHud::require(bindings, hud);
+    requireBoard(bindings, gc);
+    SceneMainBalance::require(bindings, gc, hud.uiCombo.get());
+    bindings.report();
 }
 
 }  // namespace Scenes

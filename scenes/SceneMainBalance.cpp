@@ -2,10 +2,14 @@
 // the reason for it.
 #include "scenes/SceneMainBalance.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/board/BoardGeometry.h"
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
+#include "scenes/SceneBindings.h"
 
 namespace Scenes::SceneMainBalance {
 namespace {
@@ -38,23 +42,44 @@ struct Balance {
     int comboMaxTaps = 10;
 };
 
+// Walks the table beside the fields it sets, so that setting the values and checking them is one list.
+template <class Controller, class Combo, class Visit>
+void eachValue(const Balance& b, Controller& gc, Combo* combo, Visit&& visit) {
+    visit("GameController.GOLD_DNA_MULTIPLIER", gc.GOLD_DNA_MULTIPLIER, b.GOLD_DNA_MULTIPLIER);
+    visit("GameController.GOLD_DNA_SPAWN_CHANCE", gc.GOLD_DNA_SPAWN_CHANCE, b.GOLD_DNA_SPAWN_CHANCE);
+    visit("GameController.MERGER_COOLDOWN", gc.MERGER_COOLDOWN, b.MERGER_COOLDOWN);
+    visit("GameController.X2_TIMER_BONUS", gc.X2_TIMER_BONUS, b.X2_TIMER_BONUS);
+    visit("GameController.REWARD_COOLDOWN", gc.REWARD_COOLDOWN, b.REWARD_COOLDOWN);
+    visit("GameController.REWARD_VIDEO_MAX", gc.REWARD_VIDEO_MAX, b.REWARD_VIDEO_MAX);
+    visit("GameController.VIDEO_OFFER_START_COOLDOWN", gc.VIDEO_OFFER_START_COOLDOWN,
+          b.VIDEO_OFFER_START_COOLDOWN);
+    visit("GameController.SPAWN_TIME_BASE", gc.SPAWN_TIME_BASE, b.SPAWN_TIME_BASE);
+    visit("GameController.AUTOSAVE_COOLDOWN", gc.AUTOSAVE_COOLDOWN, b.AUTOSAVE_COOLDOWN);
+    visit("GameController.epicMultiplier", gc.epicMultiplier, b.epicMultiplier);
+    visit("GameController.ascendMultiplier", gc.ascendMultiplier, b.ascendMultiplier);
+    visit("GameController.BUY_EVO_MULTIPLIER", gc.BUY_EVO_MULTIPLIER, b.BUY_EVO_MULTIPLIER);
+    if (combo) visit("ComboLine.comboMaxTaps", combo->comboMaxTaps, b.comboMaxTaps);
+}
+
 }  // namespace
 
 void apply(GameController& inController, ComboLine& inCombo) {
+    eachValue(Balance{}, inController, &inCombo,
+              [](const char* /*name*/, auto& field, const auto& value) { field = value; });
+}
+
+void require(SceneBindings& outBindings, const GameController& inController, const ComboLine* inCombo) {
     const Balance b;
-    inController.GOLD_DNA_MULTIPLIER = b.GOLD_DNA_MULTIPLIER;
-    inController.GOLD_DNA_SPAWN_CHANCE = b.GOLD_DNA_SPAWN_CHANCE;
-    inController.MERGER_COOLDOWN = b.MERGER_COOLDOWN;
-    inController.X2_TIMER_BONUS = b.X2_TIMER_BONUS;
-    inController.REWARD_COOLDOWN = b.REWARD_COOLDOWN;
-    inController.REWARD_VIDEO_MAX = b.REWARD_VIDEO_MAX;
-    inController.VIDEO_OFFER_START_COOLDOWN = b.VIDEO_OFFER_START_COOLDOWN;
-    inController.SPAWN_TIME_BASE = b.SPAWN_TIME_BASE;
-    inController.AUTOSAVE_COOLDOWN = b.AUTOSAVE_COOLDOWN;
-    inController.epicMultiplier = b.epicMultiplier;
-    inController.ascendMultiplier = b.ascendMultiplier;
-    inController.BUY_EVO_MULTIPLIER = b.BUY_EVO_MULTIPLIER;
-    inCombo.comboMaxTaps = b.comboMaxTaps;
+    eachValue(b, inController, inCombo,
+              [&outBindings](const char* name, const auto& field, const auto& value) {
+                  outBindings.require(name, field == value);
+              });
+    // The board reads its per-world lists by world index.
+    for (const auto& [name, size] : {std::pair{"Balance.epicMultiplier", b.epicMultiplier.size()},
+                                     std::pair{"Balance.ascendMultiplier", b.ascendMultiplier.size()},
+                                     std::pair{"Balance.BUY_EVO_MULTIPLIER", b.BUY_EVO_MULTIPLIER.size()}})
+        outBindings.require(std::string(name) + " (one per world)",
+                            size == static_cast<std::size_t>(BoardGeometry::WORLDS));
 }
 
 }  // namespace Scenes::SceneMainBalance

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
+#include "scenes/SceneBindings.h"
 #include "ui/boosts/BonusCoinBoost.h"
 #include "ui/boosts/UIBoostCoin.h"
 
@@ -78,18 +79,23 @@ Widget& widget(Engine::Transform& inRow, int inIndex, const std::string& inName,
 }
 
 template <class Pickup, class Widget>
-void bonus(const Engine::Ref<Engine::BoxCollider2D>& inArea, Engine::Transform& inRow, int inIndex,
-           const std::string& inKind, const std::string& sprite, float inCooldown) {
+void bonus(SceneBindings& out, const Engine::Ref<Engine::BoxCollider2D>& inArea, Engine::Transform& inRow,
+           int inIndex, const std::string& inKind, const std::string& sprite, float inCooldown) {
     const std::string name = "Bonus" + inKind;
     Pickup& entity = pickup<Pickup>(inArea, name, sprite);
     Widget& w = widget<Widget>(inRow, inIndex, name, sprite, inCooldown);
     entity.uiBonusController = w.template ref<UIBonusBoost>();
     w.boostEntity = entity.gameObject().ref();
+    out.require({{name + ".worldBounds", entity.worldBounds},
+                 {name + ".uiBonusController", entity.uiBonusController},
+                 {name + " widget.boostEntity", w.boostEntity},
+                 {name + " widget.timerImg", w.timerImg},
+                 {name + " widget.timerText", w.timerText}});
 }
 
 }  // namespace
 
-void build(Engine::Transform& inBottomBar,
+void build(SceneBindings& outBindings, Engine::Transform& inBottomBar,
            const std::vector<Engine::Ref<Engine::BoxCollider2D>>& inWorldAreas) {
     const Balance b;
     const Engine::Ref<Engine::BoxCollider2D> firstWorld =
@@ -97,9 +103,12 @@ void build(Engine::Transform& inBottomBar,
     // Over the bottom bar and shown with it: the first play has no bonuses.
     auto& row =
         H::node(inBottomBar, "Bonuses", H::topLeft, {290.0f, 240.0f}, {3.0f * kWidgetStep, kWidgetSize.y});
-    bonus<CoinBoost, UIBoostCoin>(firstWorld, row.transform(), 0, "Coin", "bonus_coin", b.coinCooldown);
-    bonus<GemBoost, BonusCoinBoost>(firstWorld, row.transform(), 1, "Gem", "bonus_gem", b.gemCooldown);
-    bonus<EvoBoost, UIBonusBoost>(firstWorld, row.transform(), 2, "Evo", "bonus_evo", b.evoCooldown);
+    bonus<CoinBoost, UIBoostCoin>(outBindings, firstWorld, row.transform(), 0, "Coin", "bonus_coin",
+                                  b.coinCooldown);
+    bonus<GemBoost, BonusCoinBoost>(outBindings, firstWorld, row.transform(), 1, "Gem", "bonus_gem",
+                                    b.gemCooldown);
+    bonus<EvoBoost, UIBonusBoost>(outBindings, firstWorld, row.transform(), 2, "Evo", "bonus_evo",
+                                  b.evoCooldown);
 }
 
 }  // namespace Scenes::SceneMainBonuses

@@ -1,7 +1,12 @@
 #include "scenes/SceneMainHud.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "game/board/BoardGeometry.h"
+#include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
+#include "scenes/SceneBindings.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainTemplates.h"
 #include "ui/boosts/UIBoostX2.h"
@@ -71,8 +77,15 @@ using Engine::Vector2;
 using H = HudUi;
 using Object = Engine::Ref<Engine::GameObject>;
 
-constexpr int kWorlds = 7;
 constexpr Vector2 kSideButton{150.0f, 130.0f};
+
+// The branch switcher's tabs, in the order of the branch numbers the switcher takes.
+struct BranchTab {
+    const char* name;
+    const char* key;
+};
+constexpr std::array<BranchTab, 3> kBranches{
+    {{"Science", "ui_branch_science"}, {"Culture", "ui_branch_culture"}, {"War", "ui_branch_war"}}};
 
 template <class T>
 Engine::Ref<T> refOf(T& inComponent) {
@@ -110,7 +123,7 @@ void counters(Engine::Transform& hud, UIIngame& ui) {
 void worldSelector(Engine::Transform& hud, UIIngame& ui) {
     auto& root = H::node(hud, "WorldSelector", H::left, {80, 0}, {130, 900});
     UIWorldSelector& selector = root.gameObject().AddComponent<UIWorldSelector>();
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < BoardGeometry::WORLDS; ++w) {
         Engine::Button& b = H::button(root.transform(), "World_" + std::to_string(w), H::bottom,
                                       {0, 70 + 125.0f * static_cast<float>(w)}, "", true, {120, 110});
         H::label(b.transform(), "Number", H::centre, {0, 0}, {120, 110}, 44, std::to_string(w + 1));
@@ -132,11 +145,10 @@ void worldSelector(Engine::Transform& hud, UIIngame& ui) {
 
     auto& switcherRoot = H::node(hud, "BranchSwitcher", H::top, {0, -380}, {600, 150}, false);
     UIBranchSwitcher& switcher = switcherRoot.gameObject().AddComponent<UIBranchSwitcher>();
-    const char* names[] = {"Science", "Culture", "War"};
-    const char* keys[] = {"ui_branch_science", "ui_branch_culture", "ui_branch_war"};
-    for (int b = 0; b < 3; ++b) {
-        Engine::Button& tab = H::button(switcherRoot.transform(), names[b], H::centre,
-                                        {-190 + 190.0f * static_cast<float>(b), 0}, keys[b]);
+    for (int b = 0; b < static_cast<int>(kBranches.size()); ++b) {
+        const BranchTab& branch = kBranches[static_cast<std::size_t>(b)];
+        Engine::Button& tab = H::button(switcherRoot.transform(), branch.name, H::centre,
+                                        {-190 + 190.0f * static_cast<float>(b), 0}, branch.key);
         tab.onClick.AddListener([&switcher, b] { switcher.OnSwitchButton(b); });
         switcher.branchButtons.push_back(refOf(tab));
     }
@@ -492,6 +504,50 @@ Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive
     return object;
 }
 
+// Whether the component behind `inOwner` is there and has `inField` bound.
+template <class C, class R>
+bool field(const Engine::Ref<C>& inOwner, R C::*inField) {
+    const C* owner = inOwner.get();
+    return owner && static_cast<bool>(owner->*inField);
+}
+
+void requireInside(SceneBindings& out, const std::string& inName, const Engine::Ref<UIWorldSelector>& inRef) {
+    const UIWorldSelector* s = inRef.get();
+    out.require(inName, s != nullptr);
+    if (!s) return;
+    const auto worlds = static_cast<std::size_t>(BoardGeometry::WORLDS);
+    out.requireEach("UIWorldSelector.worldButtons", s->worldButtons, worlds);
+    out.requireEach("UIWorldSelector.worldSelectors", s->worldSelectors, worlds);
+    out.requireEach("UIWorldSelector.icoNewWorld", s->icoNewWorld, worlds);
+    out.requireEach("UIWorldSelector.icoBoostX2", s->icoBoostX2, worlds);
+    out.requireEach("UIWorldSelector.icoBoostX2progress", s->icoBoostX2progress, worlds);
+}
+
+void requireInside(SceneBindings& out, const std::string& inName,
+                   const Engine::Ref<UIBranchSwitcher>& inRef) {
+    const UIBranchSwitcher* s = inRef.get();
+    out.require(inName, s != nullptr);
+    if (s) out.requireEach("UIBranchSwitcher.branchButtons", s->branchButtons, kBranches.size());
+}
+
+void requireInside(SceneBindings& out, const std::string& inName, const Engine::Ref<ComboLine>& inRef) {
+    const ComboLine* c = inRef.get();
+    out.require(inName, c != nullptr);
+    if (!c) return;
+    out.require({{"ComboLine.comboPanel", c->comboPanel},
+                 {"ComboLine.comboPanelAnimator", c->comboPanelAnimator},
+                 {"ComboLine.comboComplete", c->comboComplete},
+                 {"ComboLine.comboCompleteAnimator", c->comboCompleteAnimator},
+                 {"ComboLine.x2_position", c->x2_position},
+                 {"ComboLine.progressImage", c->progressImage},
+                 {"ComboLine.comboText", c->comboText},
+                 {"ComboLine.comboCaptionText", c->comboCaptionText},
+                 {"ComboLine.comboProgressText", c->comboProgressText},
+                 {"ComboLine.comboValue", c->comboValue},
+                 {"ComboLine.comboValueText", c->comboValueText},
+                 {"ComboLine.comboValueAnimator", c->comboValueAnimator}});
+}
+
 }  // namespace
 
 UIIngame& build(Canvases& outCanvases) {
@@ -518,44 +574,166 @@ UIIngame& build(Canvases& outCanvases) {
     return ui;
 }
 
-std::vector<std::string> missingReferences(const UIIngame& inHud) {
-    const std::pair<bool, const char*> checks[] = {
-        {inHud.coinsValueText && inHud.coinsPSValueText && inHud.gemsValueText && inHud.alienDNAValueText,
-         "counters"},
-        {inHud.coinObject && inHud.gemObject && inHud.alienDNATarget && inHud.dnaBankGemTarget,
-         "effect targets"},
-        {inHud.upperPanel && inHud.upperPanelImageBlack && inHud.lowerPanel, "panels"},
-        {inHud.spawnTimerImg && inHud.fullText, "egg timer"},
-        {inHud.buyEvoButton && inHud.buyEvoTimer && inHud.buyEvoTimerProgress && inHud.icoNewBuyEvo,
-         "shop button"},
-        {inHud.upgradeButton && inHud.boostsButton && inHud.questButton && inHud.trophyButton &&
-             inHud.settingsButton,
-         "buttons"},
-        {inHud.uiMerger && inHud.uiMergerTimer && inHud.uiMergerTimerText && inHud.icoMerger,
-         "merger button"},
-        {inHud.shuttleButton && inHud.shuttleButtonGreen && inHud.shuttleButtonFuelText &&
-             inHud.shuttleButtonProgressBar,
-         "shuttle button"},
-        {inHud.dnaBankPanel && inHud.uiVaultReminder && inHud.uiVaultReminderAnimator, "gem vault"},
-        {inHud.uiWorldSelector && inHud.SwitcherContainer, "world and branch selectors"},
-        {inHud.uiNewEvo && inHud.uiNewEra && inHud.uiMessageNoRoom && inHud.uiPig && inHud.uiBuyEvo &&
-             inHud.uiUpgrade && inHud.uiBoosts,
-         "windows"},
-        {inHud.uiMessageRemoteSaveFound && inHud.uiMessageGetReward && inHud.uiMessageRateUs &&
-             inHud.uiMessageSpeedUp,
-         "popups"},
-        {bool(inHud.uiCombo), "uiCombo"},
-        {inHud.tutorialTextObject && inHud.tutorialText && inHud.tutorialFadeBlack &&
-             inHud.tutorialFadeBlackEarthNum,
-         "tutorial text"},
-        {inHud.fxContainer && inHud.fxContainer_zoo && inHud.fx_GetCoin && inHud.fx_GetGem &&
-             inHud.fx_GetGoldDNA && inHud.fx_GetSkin && inHud.fx_GetGemCopy,
-         "effects"},
-    };
-    std::vector<std::string> missing;
-    for (const auto& [bound, name] : checks)
-        if (!bound) missing.emplace_back(name);
-    return missing;
+// The HUD's binding list: every reference of the HUD component, then those of the controls and windows
+// the HUD builder binds inside them. A reference added to the HUD is added here, and the game scene's
+// test checks it.
+void require(SceneBindings& out, const UIIngame& hud) {
+    out.require({{"UIIngame.zooIncubatorTimerText", hud.zooIncubatorTimerText},
+                 {"UIIngame.zooEggTimerText", hud.zooEggTimerText},
+                 {"UIIngame.uiLaboratory", hud.uiLaboratory},
+                 {"UIIngame.uiAlienResearch", hud.uiAlienResearch},
+                 {"UIIngame.icoNewLab", hud.icoNewLab},
+                 {"UIIngame.labMultiplierText", hud.labMultiplierText},
+                 {"UIIngame.uiNewAlien", hud.uiNewAlien},
+                 {"UIIngame.uiStorageDNA", hud.uiStorageDNA},
+                 {"UIIngame.fx_alienDnaPrototype", hud.fx_alienDnaPrototype},
+                 {"UIIngame.alienDNAValueText", hud.alienDNAValueText},
+                 {"UIIngame.alienDNAPSValueText", hud.alienDNAPSValueText},
+                 {"UIIngame.alienDNAStorageButton", hud.alienDNAStorageButton},
+                 {"UIIngame.alienDNATarget", hud.alienDNATarget},
+                 {"UIIngame.uiAlienNoMerge", hud.uiAlienNoMerge},
+                 {"UIIngame.fxContainer_zoo", hud.fxContainer_zoo},
+                 {"UIIngame.coinsValueText", hud.coinsValueText},
+                 {"UIIngame.coinsPSValueText", hud.coinsPSValueText},
+                 {"UIIngame.gemsValueText", hud.gemsValueText},
+                 {"UIIngame.gemsValueLabText", hud.gemsValueLabText},
+                 {"UIIngame.gemsValueLabIncubatorsText", hud.gemsValueLabIncubatorsText},
+                 {"UIIngame.gemsColValueText", hud.gemsColValueText},
+                 {"UIIngame.upperPanel", hud.upperPanel},
+                 {"UIIngame.upperPanelImageBlack", hud.upperPanelImageBlack},
+                 {"UIIngame.lowerPanel", hud.lowerPanel},
+                 {"UIIngame.spawnTimerImg", hud.spawnTimerImg},
+                 {"UIIngame.fullText", hud.fullText},
+                 {"UIIngame.settingsButton", hud.settingsButton},
+                 {"UIIngame.buyEvoButton", hud.buyEvoButton},
+                 {"UIIngame.buyEvoTimer", hud.buyEvoTimer},
+                 {"UIIngame.buyEvoTimerProgress", hud.buyEvoTimerProgress},
+                 {"UIIngame.icoNewBuyEvo", hud.icoNewBuyEvo},
+                 {"UIIngame.upgradeButton", hud.upgradeButton},
+                 {"UIIngame.icoNewUpgrades", hud.icoNewUpgrades},
+                 {"UIIngame.boostsButton", hud.boostsButton},
+                 {"UIIngame.shuttleButton", hud.shuttleButton},
+                 {"UIIngame.shuttleButtonFuelText", hud.shuttleButtonFuelText},
+                 {"UIIngame.shuttleButtonGreen", hud.shuttleButtonGreen},
+                 {"UIIngame.shuttleButtonProgress", hud.shuttleButtonProgress},
+                 {"UIIngame.shuttleButtonProgressBar", hud.shuttleButtonProgressBar},
+                 {"UIIngame.shuttleFlightTimer", hud.shuttleFlightTimer},
+                 {"UIIngame.zooButton", hud.zooButton},
+                 {"UIIngame.icoNewZoo", hud.icoNewZoo},
+                 {"UIIngame.collectionButton", hud.collectionButton},
+                 {"UIIngame.collectionsTarget", hud.collectionsTarget},
+                 {"UIIngame.icoNewCollections", hud.icoNewCollections},
+                 {"UIIngame.icoNewBoost", hud.icoNewBoost},
+                 {"UIIngame.icoNewTrophies", hud.icoNewTrophies},
+                 {"UIIngame.icoNewBoosters", hud.icoNewBoosters},
+                 {"UIIngame.icoNewShuttle", hud.icoNewShuttle},
+                 {"UIIngame.dnaBankPanel", hud.dnaBankPanel},
+                 {"UIIngame.dnaBankGemTarget", hud.dnaBankGemTarget},
+                 {"UIIngame.questButton", hud.questButton},
+                 {"UIIngame.questButtonProgress", hud.questButtonProgress},
+                 {"UIIngame.icoNewQuest", hud.icoNewQuest},
+                 {"UIIngame.trophyButton", hud.trophyButton},
+                 {"UIIngame.icoNewTrophy", hud.icoNewTrophy},
+                 {"UIIngame.uiVideoOfferButton", hud.uiVideoOfferButton},
+                 {"UIIngame.uiDailyRewardButton", hud.uiDailyRewardButton},
+                 {"UIIngame.uiDailyReward", hud.uiDailyReward},
+                 {"UIIngame.uiCreatureOfferButton", hud.uiCreatureOfferButton},
+                 {"UIIngame.uiRewardShareButton", hud.uiRewardShareButton},
+                 {"UIIngame.icoNewDaily", hud.icoNewDaily},
+                 {"UIIngame.uiMerger", hud.uiMerger},
+                 {"UIIngame.uiMergerTimer", hud.uiMergerTimer},
+                 {"UIIngame.uiMergerTimerText", hud.uiMergerTimerText},
+                 {"UIIngame.uiMergerProgressImage", hud.uiMergerProgressImage},
+                 {"UIIngame.icoMerger", hud.icoMerger},
+                 {"UIIngame.uiVaultReminder", hud.uiVaultReminder},
+                 {"UIIngame.uiVaultReminderAnimator", hud.uiVaultReminderAnimator},
+                 {"UIIngame.uiBoostX2", hud.uiBoostX2},
+                 {"UIIngame.boostX2Marker", hud.boostX2Marker},
+                 {"UIIngame.uiWorldSelector", hud.uiWorldSelector},
+                 {"UIIngame.SwitcherContainer", hud.SwitcherContainer},
+                 {"UIIngame.uiNewEra", hud.uiNewEra},
+                 {"UIIngame.uiNewEvo", hud.uiNewEvo},
+                 {"UIIngame.uiBuyEvo", hud.uiBuyEvo},
+                 {"UIIngame.uiUpgrade", hud.uiUpgrade},
+                 {"UIIngame.uiBoosts", hud.uiBoosts},
+                 {"UIIngame.uiMessageQuest", hud.uiMessageQuest},
+                 {"UIIngame.uiMessageTrophy", hud.uiMessageTrophy},
+                 {"UIIngame.uiMessageSpeedUp", hud.uiMessageSpeedUp},
+                 {"UIIngame.uiMessageSpeedUpVideo", hud.uiMessageSpeedUpVideo},
+                 {"UIIngame.uiMessageNoVideo", hud.uiMessageNoVideo},
+                 {"UIIngame.uiMessageNoVideoReward", hud.uiMessageNoVideoReward},
+                 {"UIIngame.uiMessageNoRoom", hud.uiMessageNoRoom},
+                 {"UIIngame.uiMessageNoCoins", hud.uiMessageNoCoins},
+                 {"UIIngame.uiMessageNoGems", hud.uiMessageNoGems},
+                 {"UIIngame.uiMessageUpgradeInfo", hud.uiMessageUpgradeInfo},
+                 {"UIIngame.uiMessageRateUs", hud.uiMessageRateUs},
+                 {"UIIngame.uiMessageNoInternet", hud.uiMessageNoInternet},
+                 {"UIIngame.uiMessageTutorialBranch", hud.uiMessageTutorialBranch},
+                 {"UIIngame.uiMessageTutorialShuttle", hud.uiMessageTutorialShuttle},
+                 {"UIIngame.uiMergerSpeedup", hud.uiMergerSpeedup},
+                 {"UIIngame.uiMessageGetReward", hud.uiMessageGetReward},
+                 {"UIIngame.uiMessageGetRewardShareLink", hud.uiMessageGetRewardShareLink},
+                 {"UIIngame.uiMessageRemoteSaveFound", hud.uiMessageRemoteSaveFound},
+                 {"UIIngame.uiGemShop", hud.uiGemShop},
+                 {"UIIngame.uiGemVault", hud.uiGemVault},
+                 {"UIIngame.uiStarterOffer", hud.uiStarterOffer},
+                 {"UIIngame.gemVaultOfferButton", hud.gemVaultOfferButton},
+                 {"UIIngame.uiPig", hud.uiPig},
+                 {"UIIngame.uiSettings", hud.uiSettings},
+                 {"UIIngame.uiResetWorld", hud.uiResetWorld},
+                 {"UIIngame.uiEvoPedia", hud.uiEvoPedia},
+                 {"UIIngame.uiIncubator", hud.uiIncubator},
+                 {"UIIngame.uIX2Window", hud.uIX2Window},
+                 {"UIIngame.uiCollections", hud.uiCollections},
+                 {"UIIngame.uiShuttle", hud.uiShuttle},
+                 {"UIIngame.uiPrivacyCCPA", hud.uiPrivacyCCPA},
+                 {"UIIngame.uiCombo", hud.uiCombo},
+                 {"UIIngame.tutorialTextObject", hud.tutorialTextObject},
+                 {"UIIngame.tutorialText", hud.tutorialText},
+                 {"UIIngame.tutorialFadeBlack", hud.tutorialFadeBlack},
+                 {"UIIngame.tutorialFadeBlackEarthNum", hud.tutorialFadeBlackEarthNum},
+                 {"UIIngame.gemObject", hud.gemObject},
+                 {"UIIngame.coinObject", hud.coinObject},
+                 {"UIIngame.fx_GetGem", hud.fx_GetGem},
+                 {"UIIngame.fx_GetCoin", hud.fx_GetCoin},
+                 {"UIIngame.fx_GetGoldDNA", hud.fx_GetGoldDNA},
+                 {"UIIngame.fx_GetAlienDNA", hud.fx_GetAlienDNA},
+                 {"UIIngame.fx_GetX2", hud.fx_GetX2},
+                 {"UIIngame.fx_GetBooster", hud.fx_GetBooster},
+                 {"UIIngame.fx_GetBoosterEpic", hud.fx_GetBoosterEpic},
+                 {"UIIngame.fx_timewarp", hud.fx_timewarp},
+                 {"UIIngame.fx_ResetWorld", hud.fx_ResetWorld},
+                 {"UIIngame.fx_GetSkin", hud.fx_GetSkin},
+                 {"UIIngame.fx_GetGemCopy", hud.fx_GetGemCopy},
+                 {"UIIngame.interstitialInfoText", hud.interstitialInfoText},
+                 {"UIIngame.uiInterstitialReward", hud.uiInterstitialReward},
+                 {"UIIngame.world3Elements", hud.world3Elements},
+                 {"UIIngame.cheatButtons", hud.cheatButtons},
+                 {"UIIngame.fxContainer", hud.fxContainer}});
+    requireInside(out, "UIIngame.uiWorldSelector", hud.uiWorldSelector);
+    requireInside(out, "UIIngame.SwitcherContainer", hud.SwitcherContainer);
+    requireInside(out, "UIIngame.uiCombo", hud.uiCombo);
+    const UIBoostX2* x2 = hud.gameObject().GetComponent<UIBoostX2>();
+    const FXGetSkinWidget* skin = hud.fx_GetSkin ? hud.fx_GetSkin->GetComponent<FXGetSkinWidget>() : nullptr;
+    out.require({
+        {"UIBoostX2.timerImg", x2 && x2->timerImg},
+        {"UIBoostX2.timerText", x2 && x2->timerText},
+        {"FXGetSkinWidget.imgEvo", skin && skin->imgEvo},
+        {"UIDnaBankPanelWidget.valueText", field(hud.dnaBankPanel, &UIDnaBankPanelWidget::valueText)},
+        {"UIBoosts.goldDNANewIco", field(hud.uiBoosts, &UIBoosts::goldDNANewIco)},
+        {"UIBoosts.boostDNANewIco", field(hud.uiBoosts, &UIBoosts::boostDNANewIco)},
+        {"UIMessageNoRoom.messageText", field(hud.uiMessageNoRoom, &UIMessageNoRoom::messageText)},
+        {"UIMessageSpeedUp.priceText", field(hud.uiMessageSpeedUp, &UIMessageSpeedUp::priceText)},
+        {"UIMessageGetReward.rewardText", field(hud.uiMessageGetReward, &UIMessageGetReward::rewardText)},
+        {"UIMessageGetReward.coinsImage", field(hud.uiMessageGetReward, &UIMessageGetReward::coinsImage)},
+        {"UIMessageRemoteSaveFound.timePlayedText",
+         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::timePlayedText)},
+        {"UIMessageRemoteSaveFound.coinsValueText",
+         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::coinsValueText)},
+        {"UIMessageRemoteSaveFound.gemsValueText",
+         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::gemsValueText)},
+        {"UIPig.moneyText", field(hud.uiPig, &UIPig::moneyText)},
+    });
 }
 
 }  // namespace Scenes::SceneMainHud

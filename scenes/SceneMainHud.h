@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 namespace Engine {
 class GameObject;
 }
 class GameController;
 class UIIngame;
+
+namespace Scenes {
+class SceneBindings;
+}
 
 namespace Scenes::SceneMainHud {
 
@@ -24,7 +24,7 @@ struct Canvases {
 // GameController::instance when pressed).
 UIIngame& build(Canvases& outCanvases);
 
-// The names of the HUD references that are not bound, empty when all are.
-std::vector<std::string> missingReferences(const UIIngame& inHud);
+// Adds the HUD's binding list to the scene's: the references of the HUD and of its controls and windows.
+void require(SceneBindings& outBindings, const UIIngame& inHud);
 
 }  // namespace Scenes::SceneMainHud

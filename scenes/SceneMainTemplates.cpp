@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/BoardGeometry.h"
 #include "game/board/CreatureMover.h"
 #include "game/framework/Utils.h"
 #include "platform/anim/Animator.h"
@@ -15,8 +16,6 @@
 
 namespace Scenes::SceneMainTemplates {
 namespace {
-
-constexpr int kTemplates = 43;
 
 Engine::SpriteRenderer& sprite(Engine::GameObject& inObject, const std::string& inName, const char* inLayer,
                                int inOrder) {
@@ -77,8 +76,8 @@ std::string creatureSprite(int inLevel, BranchType inBranch, bool inSkin) {
 
 std::vector<Engine::Prefab> creatures(BranchType inBranch, bool inSkin) {
     std::vector<Engine::Prefab> out;
-    out.reserve(kTemplates);
-    for (int level = 0; level < kTemplates; ++level)
+    out.reserve(BoardGeometry::TEMPLATES);
+    for (int level = 0; level < BoardGeometry::TEMPLATES; ++level)
         out.push_back(creature(level, inBranch, inSkin));
     return out;
 }

@@ -8,7 +8,7 @@
 namespace Scenes::SceneMainTemplates {
 
 // The templates of one branch's creatures, indexed by level: entry 0 is the egg, entry L the creature
-// of level L (43 entries). Levels up to 30 look the same in every branch.
+// of level L (BoardGeometry::TEMPLATES entries). Shared levels look the same in every branch.
 std::vector<Engine::Prefab> creatures(BranchType inBranch, bool inSkin);
 
 // The sprite of a creature of a level and branch, as the sprite table names it.

@@ -12,6 +12,7 @@
 #include "features/inventory/InventoryManager.h"
 #include "features/inventory/Item.h"
 #include "features/inventory/SkinModel.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/GOU.h"
 #include "game/board/GameController.h"
 #include "game/framework/GrandManager.h"
@@ -30,10 +31,7 @@ namespace {
 
 using Vellicor::Utils;
 
-constexpr int kTopLevel = 42;                // seven worlds of six levels
-constexpr int kLastWorld = 6;                // skinEra levels name a world 0 to 6
-constexpr int kLastSharedLevel = 30;         // the levels every branch shares
-constexpr int kFirstBranchWorld = 5;         // worlds 5 and 6 exist once per branch
+constexpr int kLastWorld = BoardGeometry::WORLDS - 1;  // skinEra levels name a world 0 to 6
 constexpr float kX2RewardSeconds = 7200.0f;  // two hours of double income
 constexpr float kX2CapSeconds = 86400.0f;    // the x2 boost never holds more than a day
 constexpr float kSecondsPerHour = 3600.0f;
@@ -63,7 +61,7 @@ int addSaturated(int inA, int inB) {
 }
 
 bool creatureExists(int inLevel, RewardType inType) {
-    if (inLevel >= 1 && inLevel <= kTopLevel) return true;
+    if (inLevel >= 1 && inLevel <= BoardGeometry::TOP_LEVEL) return true;
     Engine::Log::warning("GetReward: reward type {} names no creature of level {}", static_cast<int>(inType),
                          inLevel);
     return false;
@@ -327,7 +325,7 @@ void RewardsManager::grantSkinEra(const RewardModel& r, const std::string&, cons
         return;
     }
     const BranchType current = data->currentBranch;
-    const BranchType branch = r.level >= kFirstBranchWorld ? current : BranchType::science;
+    const BranchType branch = r.level >= BoardGeometry::FIRST_BRANCH_WORLD ? current : BranchType::science;
     std::vector<std::string> pictures;
     for (int k = 0; k < GameController::LEVELS_PER_WORLD; ++k) {
         const int level = GameController::LEVELS_PER_WORLD * r.level + 1 + k;
@@ -341,7 +339,7 @@ void RewardsManager::grantLastSkin(const RewardModel& r, const std::string&, con
     const int level = lastCreatureLevel(r.level);
     if (level <= 0) return;
     const std::vector<BranchType> branches =
-        level > kLastSharedLevel
+        level > BoardGeometry::LAST_SHARED_LEVEL
             ? std::vector<BranchType>{BranchType::science, BranchType::war, BranchType::culture}
             : std::vector<BranchType>{BranchType::science};
     // Each nested grant clears the stored origin, so only the first one starts at the reward's origin.
@@ -357,7 +355,7 @@ void RewardsManager::grantLastOneSkin(const RewardModel& r, const std::string&, 
     if (level <= 0) return;
     const auto data = record();
     const BranchType current = data ? data->currentBranch : BranchType::science;
-    const BranchType branch = level <= kLastSharedLevel ? BranchType::science : current;
+    const BranchType branch = level <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : current;
     grantNested(RewardType::skin, 0.0f, level, branch, r.fromObj);
 }
 

@@ -56,11 +56,11 @@ Engine::Vector2 randomPointIn(const Engine::BoxCollider2D* inArea, Engine::Vecto
 }
 
 // The world upgrades of world k (counted from 1) and their steps.
-std::array<int, 7> worldUpgrades(const Vellicor::Models::UpgradesStruct& u) {
+std::array<int, GameController::WORLDS> worldUpgrades(const Vellicor::Models::UpgradesStruct& u) {
     return {u.upgradeWorld1, u.upgradeWorld2, u.upgradeWorld3, u.upgradeWorld4,
             u.upgradeWorld5, u.upgradeWorld6, u.upgradeWorld7};
 }
-std::array<int, 7> worldSteps(const Vellicor::Models::UpgradesStruct& u) {
+std::array<int, GameController::WORLDS> worldSteps(const Vellicor::Models::UpgradesStruct& u) {
     return {u.upgradeWorld1Step, u.upgradeWorld2Step, u.upgradeWorld3Step, u.upgradeWorld4Step,
             u.upgradeWorld5Step, u.upgradeWorld6Step, u.upgradeWorld7Step};
 }
@@ -90,8 +90,9 @@ float CreatureMover::CPScurrent() const {
     const auto steps = worldSteps(u);
     // The upgrade of the creature's own world and of every higher world apply.
     float a = 1.0f;
-    const int first = std::clamp(Utils::getIndexEvoWorldOfCreature(creatureLevel), 0, 6);
-    for (int k = first; k < 7; ++k)
+    const int first =
+        std::clamp(Utils::getIndexEvoWorldOfCreature(creatureLevel), 0, GameController::WORLDS - 1);
+    for (int k = first; k < GameController::WORLDS; ++k)
         a += static_cast<float>(upgrades[static_cast<std::size_t>(k)]) *
              static_cast<float>(steps[static_cast<std::size_t>(k)]) / 100.0f;
     float c = a * coinsPS;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "game/board/BoardGeometry.h"
 #include "game/save/IDataManager.h"
 #include "game/save/PersistentData.h"
 
 namespace {
-
-constexpr int kLastSharedLevel = 30;
-constexpr int kTopLevel = 42;
 
 bool knownAt(const std::vector<bool>& inKnown, std::size_t inIndex) {
     return inIndex < inKnown.size() && inKnown[inIndex];
@@ -27,7 +25,9 @@ const Vellicor::Bean::BeanTable& DataService::beanTable() {
 
 CreatureModel DataService::getLastCreature(int deltaLevel) {
     const auto data = dataManager ? dataManager->getData() : nullptr;
-    if (!data) return CreatureModel(std::clamp(1 + deltaLevel, 1, kLastSharedLevel), BranchType::science);
+    if (!data)
+        return CreatureModel(std::clamp(1 + deltaLevel, 1, BoardGeometry::LAST_SHARED_LEVEL),
+                             BranchType::science);
     return lastCreatureOf(*data, deltaLevel);
 }
 
@@ -36,7 +36,7 @@ CreatureModel DataService::lastCreatureOf(const Vellicor::Models::PersistentData
     for (std::size_t i = 0; i < inData.creaturesInvent.size(); ++i) {
         const int level = static_cast<int>(i);
         if (inData.creaturesInvent[i]) model = CreatureModel(level, BranchType::science);
-        if (level > kLastSharedLevel) {
+        if (level > BoardGeometry::LAST_SHARED_LEVEL) {
             if (knownAt(inData.creaturesInventWar, i))
                 model = CreatureModel(level, BranchType::war);
             else if (knownAt(inData.creaturesInventCulture, i))
@@ -44,7 +44,7 @@ CreatureModel DataService::lastCreatureOf(const Vellicor::Models::PersistentData
         }
     }
     // A reward asks for a creature one or more levels on; there is none above the top level.
-    model.level = std::clamp(model.level + deltaLevel, 1, kTopLevel);
-    if (model.level <= kLastSharedLevel) model.typeSkin = BranchType::science;
+    model.level = std::clamp(model.level + deltaLevel, 1, BoardGeometry::TOP_LEVEL);
+    if (model.level <= BoardGeometry::LAST_SHARED_LEVEL) model.typeSkin = BranchType::science;
     return model;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoardGeometry.h"
 #include "game/board/BranchType.h"
 #include "game/board/GameMode.h"
 #include "game/board/WorldStruct.h"
@@ -49,10 +50,10 @@ struct ZooCreatureModel;
 // only.
 class GameController : public Vellicor::Bean::BeanComponent {
 public:
-    static constexpr int WORLDS = 7;
-    static constexpr int SLOTS = WorldStruct::SLOTS;
-    static constexpr int LEVELS_PER_WORLD = 6;
-    static constexpr int BRANCH_LEVEL = 31;   // the first level that exists once per branch
+    static constexpr int WORLDS = BoardGeometry::WORLDS;
+    static constexpr int SLOTS = BoardGeometry::SLOTS;
+    static constexpr int LEVELS_PER_WORLD = BoardGeometry::LEVELS_PER_WORLD;
+    static constexpr int BRANCH_LEVEL = BoardGeometry::BRANCH_LEVEL;
     static constexpr int MAX_CREATURES = 16;  // base capacity of a world; not a scene value
 
     using PersistentData = Vellicor::Models::PersistentData;
@@ -196,7 +197,7 @@ public:
     CreatureGrid& gridOfBranch(BranchType inBranch);
     std::vector<Area>& areasOfBranch(BranchType inBranch);
     std::vector<WorldStruct>& savedOfBranch(BranchType inBranch);
-    // The template count (43: the egg and 42 levels).
+    // The template count (BoardGeometry::TEMPLATES once the scene has bound them).
     int prototypeCount() const { return static_cast<int>(creaturesPrototype.size()); }
     int topLevel() const { return prototypeCount() - 1; }
     // The saved capacity of a world, within the 20 slots of a row.

@@ -44,8 +44,6 @@ using Vellicor::Observer::MailMap;
 
 namespace {
 
-constexpr int kTemplateCount = 43;  // the egg and 42 levels
-constexpr int kLastSharedLevel = 30;
 constexpr int kTankCount = 6;
 constexpr int kBoosters = 2;
 constexpr int kBiomes = 3;
@@ -97,7 +95,7 @@ void GameController::resizeSavedArrays() {
         }
     }
     data.maxCreaturesNum = std::clamp(data.maxCreaturesNum, MAX_CREATURES, SLOTS);
-    const int templates = std::max(kTemplateCount, prototypeCount());
+    const int templates = std::max(BoardGeometry::TEMPLATES, prototypeCount());
     for (auto* known : {&data.creaturesInvent, &data.creaturesInventCulture, &data.creaturesInventWar,
                         &data.creaturesInventAllTime, &data.creaturesInventCultureAllTime,
                         &data.creaturesInventWarAllTime, &data.creaturesUnlocked, &data.creaturesUnlockedOld})
@@ -150,7 +148,7 @@ void GameController::newGameData() {
 
 void GameController::continuedGameData() {
     PersistentData& data = *_dataManager;
-    for (int j = 0; j <= kLastSharedLevel; ++j) {
+    for (int j = 0; j <= BoardGeometry::LAST_SHARED_LEVEL; ++j) {
         data.creaturesInventCulture[static_cast<std::size_t>(j)] = true;
         data.creaturesInventWar[static_cast<std::size_t>(j)] = true;
     }
@@ -166,7 +164,7 @@ void GameController::continuedGameData() {
     if (NotificationManager* notifications = NotificationManager::instance)
         notifications->ResetLocalNotifications();
     if (data.firstEggClicked) PopulateEggsAfterSleep();
-    data.creaturesUnlockedAdBuy = data.evoMaxLevel - (data.evoMaxLevel - 1) / 6 - 3;
+    data.creaturesUnlockedAdBuy = data.evoMaxLevel - (data.evoMaxLevel - 1) / LEVELS_PER_WORLD - 3;
     if (Tutorial* tutorial = _tutorial.get()) tutorial->SetState();
     if (UIIngame* hud = _uiIngame.get()) {
         if (UIUpgrade* upgrades = hud->uiUpgrade.get()) upgrades->Init();

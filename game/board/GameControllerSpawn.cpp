@@ -36,7 +36,6 @@ using Vellicor::Observer::MailEnum;
 
 namespace {
 
-constexpr int kLastSharedLevel = 30;  // levels up to here live in the science grid and count in every branch
 constexpr int kEggSlots = 19;         // eggs take the lowest free slot of 0 to 18, else slot 19
 constexpr float kHighlightSeconds = 5.0f;
 constexpr float kGoldFlightDelay = 0.75f;
@@ -230,7 +229,7 @@ CreatureMover* GameController::spawnCreature(int creatureLevel, Engine::Vector2 
         Engine::GameObject& fx = Engine::Object::Instantiate(highlightFX, pos, &object.transform());
         Engine::Object::Destroy(fx, kHighlightSeconds);
     }
-    if (level == kLastSharedLevel && isDataInitialized) countLevel30();
+    if (level == BoardGeometry::LAST_SHARED_LEVEL && isDataInitialized) countLevel30();
     markKnownBelow(level, b);
     if (level >= 1 && isDataInitialized && !isKnownInCurrentBranch(level)) firstInvention(level, w, b);
     if (options.rollGoldDNA && rollGoldDNA(level, *mover)) return nullptr;
@@ -292,7 +291,7 @@ void GameController::countLevel30() {
 void GameController::markKnownBelow(int level, BranchType branch) {
     PersistentData& data = *_dataManager;
     for (int j = level - 1; j >= 0; --j) {
-        const bool shared = j <= kLastSharedLevel;
+        const bool shared = j <= BoardGeometry::LAST_SHARED_LEVEL;
         if (shared || branch == BranchType::science) {
             setAt(data.creaturesInvent, j);
             setAt(data.creaturesInventAllTime, j);
@@ -310,7 +309,7 @@ void GameController::markKnownBelow(int level, BranchType branch) {
 
 void GameController::markKnown(int level, BranchType branch) {
     PersistentData& data = *_dataManager;
-    const bool shared = level <= kLastSharedLevel;
+    const bool shared = level <= BoardGeometry::LAST_SHARED_LEVEL;
     if (shared || branch == BranchType::science) {
         setAt(data.creaturesInvent, level);
         setAt(data.creaturesInventAllTime, level);

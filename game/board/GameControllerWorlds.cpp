@@ -38,11 +38,8 @@ using Vellicor::Observer::MailEnum;
 
 namespace {
 
-constexpr float kWorldHeight = 30.0f;  // the worlds are stacked this far apart
 constexpr float kWorldMoveSeconds = 0.5f;
-constexpr float kBranchOffset = 15.0f;
 constexpr float kBranchMoveSeconds = 0.35f;
-constexpr int kFirstBranchWorld = 5;
 constexpr float kSwipeShare = 0.1f;  // of the screen height, in one fixed step
 constexpr float kZooPanPixelsPerUnit = 300.0f;
 constexpr float kCameraDepth = -10.0f;
@@ -135,7 +132,8 @@ void GameController::SwitchWorld(int worldID) {
     }
     isSwitchingWorld = true;
     if (Engine::Camera* camera = Engine::Camera::main())
-        Engine::Tweens::DOMoveY(camera->transform(), kWorldHeight * static_cast<float>(w), kWorldMoveSeconds)
+        Engine::Tweens::DOMoveY(camera->transform(), BoardGeometry::WORLD_HEIGHT * static_cast<float>(w),
+                                kWorldMoveSeconds)
             .OnComplete([self = ref<GameController>()] {
                 if (GameController* gc = self.get()) gc->isSwitchingWorld = false;
             });
@@ -162,8 +160,8 @@ void GameController::SwitchBranch(int branch) {
     if (!container) {
         forBranchWorlds(&CreatureMover::ResumeMovement);
     } else {
-        const float x = b == BranchType::war       ? kBranchOffset
-                        : b == BranchType::culture ? -kBranchOffset
+        const float x = b == BranchType::war       ? BoardGeometry::BRANCH_OFFSET
+                        : b == BranchType::culture ? -BoardGeometry::BRANCH_OFFSET
                                                    : 0.0f;
         Engine::Tweens::DOMoveX(container->transform(), x, kBranchMoveSeconds)
             .OnComplete([self = ref<GameController>()] {
@@ -175,7 +173,7 @@ void GameController::SwitchBranch(int branch) {
 
 void GameController::forBranchWorlds(void (CreatureMover::*action)()) {
     for (CreatureGrid* grid : {&creaturesArray, &creaturesArrayCulture, &creaturesArrayWar})
-        for (int w = kFirstBranchWorld; w < WORLDS; ++w)
+        for (int w = BoardGeometry::FIRST_BRANCH_WORLD; w < WORLDS; ++w)
             for (int s = 0; s < SLOTS; ++s)
                 if (CreatureMover* mover = moverAt(*grid, w, s)) (mover->*action)();
 }

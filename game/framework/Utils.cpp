@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include "game/audio_text/Localizator.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/GameController.h"
 #include "game/board/WorldStruct.h"
 #include "game/save/PersistentData.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr std::array<const char*, 14> kSuffixes = {"",   "K",  "M",  "B",  "T",   "Q",   "Qi",
                                                    "Sx", "Sp", "Oc", "No", "Dec", "Udc", "Ddc"};
 constexpr std::int64_t kSecondsPerDay = 86'400;
-constexpr int kTopLevel = 42;          // seven worlds of six levels
-constexpr int kFirstBranchLevel = 31;  // levels from here on look different in each branch
-constexpr int kFirstBranchWorld = 5;
 
 std::string trimEnd(std::string text, char c) {
     while (!text.empty() && text.back() == c)
@@ -60,30 +58,32 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 int Utils::getIndexEvoWorldOfCreature(int inEvoLevel) {
-    return (inEvoLevel - 1) / 6;
+    return (inEvoLevel - 1) / BoardGeometry::LEVELS_PER_WORLD;
 }
 
 BranchType Utils::getCurrentBranch(int inEvoLevel, BranchType inBranchType) {
-    return inEvoLevel <= 30 ? BranchType::science : inBranchType;
+    return inEvoLevel <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : inBranchType;
 }
 
 bool Utils::IsCreatureLastInWorld(int num) {
-    return num >= 6 && num <= 42 && num % 6 == 0;
+    constexpr int per = BoardGeometry::LEVELS_PER_WORLD;
+    return num >= per && num <= BoardGeometry::TOP_LEVEL && num % per == 0;
 }
 
 bool Utils::IsCreatureFirstInWorld(int num) {
-    return num >= 1 && num <= 43 && num % 6 == 1;
+    return num >= 1 && num <= BoardGeometry::TOP_LEVEL + 1 && num % BoardGeometry::LEVELS_PER_WORLD == 1;
 }
 
 bool Utils::canSpawnCreatureAvailability(int evoLevel) {
-    if (evoLevel < 0 || evoLevel > kTopLevel) {
+    if (evoLevel < 0 || evoLevel > BoardGeometry::TOP_LEVEL) {
         Engine::Log::warning("canSpawnCreatureAvailability: no creature of level {}", evoLevel);
         return false;
     }
     const auto data = PersistentDataManager::Instance();
     if (!data) return false;
     const int world = getIndexEvoWorldOfCreature(evoLevel);
-    const BranchType branch = world < kFirstBranchWorld ? BranchType::science : data->currentBranch;
+    const BranchType branch =
+        world < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : data->currentBranch;
     const std::vector<WorldStruct>& worlds = branch == BranchType::culture ? data->worldDataCulture
                                              : branch == BranchType::war   ? data->worldDataWar
                                                                            : data->worldData;
@@ -102,10 +102,10 @@ bool Utils::CheckPurchaseAvailability(int evoLevel) {
 }
 
 std::string Utils::creatureNameKey(int evoLevel, bool isEpic, BranchType inBranch) {
-    const int level = std::clamp(evoLevel, 0, kTopLevel);
+    const int level = std::clamp(evoLevel, 0, BoardGeometry::TOP_LEVEL);
     std::string key = fmt::format("creature_{:02}", level);
-    if (level >= kFirstBranchLevel && inBranch == BranchType::culture) key += "_culture";
-    if (level >= kFirstBranchLevel && inBranch == BranchType::war) key += "_war";
+    if (level >= BoardGeometry::BRANCH_LEVEL && inBranch == BranchType::culture) key += "_culture";
+    if (level >= BoardGeometry::BRANCH_LEVEL && inBranch == BranchType::war) key += "_war";
     return isEpic ? key + "_skin" : key;
 }
 
@@ -115,12 +115,13 @@ std::string Utils::GetCreatureName(int evoLevel, bool isEpic, BranchType inBranc
 }
 
 std::string Utils::GetCreatureImage(int evoLevel, bool isEpic, BranchType inBranch) {
-    if (evoLevel < 0 || evoLevel > kTopLevel)
-        Engine::Log::warning("GetCreatureImage: level {} clamped to 1..{}", evoLevel, kTopLevel);
-    const int level = std::clamp(evoLevel, 1, kTopLevel);
+    if (evoLevel < 0 || evoLevel > BoardGeometry::TOP_LEVEL)
+        Engine::Log::warning("GetCreatureImage: level {} clamped to 1..{}", evoLevel,
+                             BoardGeometry::TOP_LEVEL);
+    const int level = std::clamp(evoLevel, 1, BoardGeometry::TOP_LEVEL);
     std::string name = isEpic ? "skin_" : "";
-    if (level >= kFirstBranchLevel && inBranch == BranchType::culture) name += "culture_";
-    if (level >= kFirstBranchLevel && inBranch == BranchType::war) name += "war_";
+    if (level >= BoardGeometry::BRANCH_LEVEL && inBranch == BranchType::culture) name += "culture_";
+    if (level >= BoardGeometry::BRANCH_LEVEL && inBranch == BranchType::war) name += "war_";
     return name + "creature_" + std::to_string(level);
 }
 

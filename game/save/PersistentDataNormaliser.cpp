@@ -101,7 +101,7 @@ auto at(P inPrefix, std::size_t inIndex, const char* inSuffix = "") {
 }
 
 int worldOfLevel(int inLevel) {
-    return inLevel <= 0 ? 0 : (inLevel - 1) / 6;
+    return inLevel <= 0 ? 0 : (inLevel - 1) / BoardGeometry::LEVELS_PER_WORLD;
 }
 
 void fixWorlds(Fixer& fix, const std::string& inPath, std::vector<WorldStruct>& inWorlds) {
@@ -266,7 +266,7 @@ void fixInventory(Fixer& fix, PersistentData& d) {
     for (std::size_t i = 0; i < skins.items.size(); ++i) {
         SkinModel& skin = skins.items[i];
         fix.clampEnum(at("skins.items", i, ".branch"), skin.branch, BranchType::science, BranchType::war);
-        if (skin.evoLevel <= 30 && skin.branch != BranchType::science) {
+        if (skin.evoLevel <= BoardGeometry::LAST_SHARED_LEVEL && skin.branch != BranchType::science) {
             fix.changes.push_back(at("skins.items", i, ".branch: levels up to 30 are science")());
             skin.branch = BranchType::science;
         }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoardGeometry.h"
+
 namespace Vellicor::Models {
 
 class PersistentData;
@@ -12,10 +14,10 @@ class PersistentData;
 // defaults stay as they are, so a fresh record passes unchanged. Returns what it changed.
 class PersistentDataNormaliser {
 public:
-    static constexpr int LEVELS = 43;  // creature templates: the egg and levels 1 to 42
-    static constexpr int MAX_LEVEL = 42;
-    static constexpr int WORLDS = 7;
-    static constexpr int SLOTS = 20;
+    static constexpr int LEVELS = BoardGeometry::TEMPLATES;
+    static constexpr int MAX_LEVEL = BoardGeometry::TOP_LEVEL;
+    static constexpr int WORLDS = BoardGeometry::WORLDS;
+    static constexpr int SLOTS = BoardGeometry::SLOTS;
     static constexpr int MAX_STACK = 100000;
     static constexpr std::size_t MAX_ZOO_CREATURES = 256;
     static constexpr std::size_t MAX_ITEMS = 256;

@@ -212,28 +212,6 @@ void GameLoader::OnError(const AppleSignIn::Result& result) {
     Engine::Log::info("GameLoader: Apple sign-in error: {}", result.error);
 }
 
-std::vector<std::string> GameLoader::unboundReferences() const {
-    std::vector<std::string> missing;
-    if (!progressImage) missing.emplace_back("progressImage");
-    if (!progressText) missing.emplace_back("progressText");
-    if (!versionText) missing.emplace_back("versionText");
-    if (!fbIdText) missing.emplace_back("fbIdText");
-    const std::pair<const char*, const Engine::Ref<Engine::GameObject>*> objects[] = {
-        {"uiSplash", &uiSplash},
-        {"logo_RU", &logo_RU},
-        {"logo_EN", &logo_EN},
-        {"uiProgress", &uiProgress},
-        {"uiPlayButtons", &uiPlayButtons},
-        {"buttonConnectFB", &buttonConnectFB},
-        {"buttonConnectGPG", &buttonConnectGPG},
-        {"buttonConnectApple", &buttonConnectApple},
-        {"textFBWarning", &textFBWarning},
-    };
-    for (const auto& [name, ref] : objects)
-        if (!*ref) missing.emplace_back(name);
-    return missing;
-}
-
 void GameLoader::showProgress(float fill, int percent) {
     if (Engine::Image* image = progressImage.get()) image->setFillAmount(fill);
     if (Engine::Text* text = progressText.get())

@@ -74,8 +74,6 @@ public:
     void OnCreditals(const AppleSignIn::Result& result);
     void OnError(const AppleSignIn::Result& result);
 
-    // The fields the scene has not bound.
-    std::vector<std::string> unboundReferences() const;
     // The probe's request for a page address; offline (empty base) when the address is empty.
     static Engine::HttpRequest probeRequest(const std::string& url);
 

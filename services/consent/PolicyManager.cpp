@@ -41,17 +41,6 @@ void PolicyManager::OnConfirmPressed() {
     }
 }
 
-std::vector<std::string> PolicyManager::unboundReferences() const {
-    std::vector<std::string> missing;
-    const std::pair<const char*, const Engine::Ref<Engine::Text>*> texts[] = {
-        {"CaptionText", &CaptionText}, {"InfoText", &InfoText},       {"PolicyText", &PolicyText},
-        {"TermsText", &TermsText},     {"ComfirmText", &ComfirmText},
-    };
-    for (const auto& [name, ref] : texts)
-        if (!*ref) missing.emplace_back(name);
-    return missing;
-}
-
 void PolicyManager::Awake() {
     loadTable();
     buildDictionary();

@@ -47,9 +47,6 @@ public:
     // Records the acceptance, then lets the loader scene replace this one.
     void OnConfirmPressed();
 
-    // The texts the scene has not bound.
-    std::vector<std::string> unboundReferences() const;
-
     // Reads the text table.
     void Awake() override;
     // Chooses the language and fonts, fills the texts and starts loading the loader scene.
