@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/board/CreatureMover.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/GameController.h"
 #include "game/save/GameDataManager.h"
 #include "game/save/PersistentData.h"
@@ -26,8 +27,8 @@ namespace {
 
 using Vellicor::Models::PersistentData;
 
-constexpr int kWorlds = 7;
-constexpr int kSlots = 20;
+constexpr int kWorlds = BoardGeometry::WORLDS;
+constexpr int kSlots = BoardGeometry::SLOTS;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoardGeometry.h"
 #include "game/save/LoadOperation.h"
 #include "game/save/LocalController.h"
 #include "game/save/PersistentData.h"
@@ -29,6 +30,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 #include "platform/log/Log.h"
+#include "tests/records/BoardRecord.h"
 
 namespace {
 
@@ -38,26 +40,13 @@ using Vellicor::Models::PersistentData;
 
 // Every part filled: all worlds of all branches, the zoo, offers, skins, events, inventory.
 std::shared_ptr<PersistentData> fullRecord() {
-    auto d = LoadOperation::freshRecord();
+    auto d = TestSupport::BoardRecord().fill(TestSupport::BoardRecord::Rows::Every).flagEveryLevel().record();
     d->timePlayed = 86400.5f;
     d->tutorialStep = TutorialStep::disable;
     d->maxCreaturesNum = 20;
-    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
-        branch->resize(7);
-        for (int w = 0; w < 7; ++w) {
-            (*branch)[w].creaturesNum = 20;
-            (*branch)[w].creaturesArray.resize(20);
-            for (int s = 0; s < 20; ++s)
-                (*branch)[w].creaturesArray[s] = CreatureStruct{6 * w + 1 + s % 6, s};
-        }
-    }
-    for (auto* flags : {&d->creaturesInvent, &d->creaturesInventCulture, &d->creaturesInventWar,
-                        &d->creaturesInventAllTime, &d->creaturesInventCultureAllTime,
-                        &d->creaturesInventWarAllTime, &d->creaturesUnlocked, &d->creaturesUnlockedOld})
-        flags->assign(43, true);
-    d->timeLeftToCreaturesUnlocked.assign(43, 120);
-    d->creaturesPurchased.assign(43, 17);
-    d->creaturesPurchasedCoins.assign(43, 9);
+    d->timeLeftToCreaturesUnlocked.assign(BoardGeometry::TEMPLATES, 120);
+    d->creaturesPurchased.assign(BoardGeometry::TEMPLATES, 17);
+    d->creaturesPurchasedCoins.assign(BoardGeometry::TEMPLATES, 9);
     d->boostersPurchased = {4, 2};
     d->trophyData.trophyLevel.assign(7, 2);
     d->trophyData.evosMerged.assign(7, 1234.5f);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/board/CreatureMover.h"
+#include "game/board/BoardGeometry.h"
 #include "game/board/GameController.h"
 #include "game/board/WorldStruct.h"
 #include "game/save/GameDataManager.h"
@@ -20,7 +21,7 @@
 namespace BoardScenarioTest {
 namespace {
 
-constexpr int kSlots = 20;
+constexpr int kSlots = BoardGeometry::SLOTS;
 
 std::shared_ptr<PersistentData> record(std::int64_t inNowTicks, bool inPastFirstPlay) {
     TestSupport::BoardRecord built;

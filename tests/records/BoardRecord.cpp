@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "game/board/BoardGeometry.h"
 #include "game/board/CreatureStruct.h"
 #include "game/board/GameController.h"
 #include "game/board/TutorialStep.h"
@@ -15,7 +16,7 @@ using Vellicor::Models::PersistentData;
 
 namespace {
 
-constexpr int kTemplates = 43;
+constexpr int kTemplates = BoardGeometry::TEMPLATES;
 
 // The level flags of every branch, the ones of this play and the ones of all time.
 std::array<std::vector<bool>*, 6> knownFlags(PersistentData& inData) {
@@ -64,6 +65,14 @@ BoardRecord& BoardRecord::knowEveryLevel() {
     record_->evoMaxLevel = record_->evoMaxLevelAllTime = kTemplates - 1;
     for (auto* known : knownFlags(*record_))
         known->assign(kTemplates, true);
+    return *this;
+}
+
+BoardRecord& BoardRecord::flagEveryLevel() {
+    for (auto* flags : knownFlags(*record_))
+        flags->assign(kTemplates, true);
+    record_->creaturesUnlocked.assign(kTemplates, true);
+    record_->creaturesUnlockedOld.assign(kTemplates, true);
     return *this;
 }
 

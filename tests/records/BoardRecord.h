@@ -31,6 +31,9 @@ public:
     BoardRecord& knowUpTo(int inLevel);
     // Every level known in every branch and the last one reached, none unlocked.
     BoardRecord& knowEveryLevel();
+    // Every level flag set, as a long-played save has them: known in every branch and of all time,
+    // unlocked and its badge seen.
+    BoardRecord& flagEveryLevel();
     // Every slot of the rows holds a creature: slot s of world w the level 6w + 1 + s % 6.
     BoardRecord& fill(Rows inRows);
 

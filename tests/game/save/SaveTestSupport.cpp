@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/board/BoardGeometry.h"
 #include "game/save/LoadOperation.h"
+#include "tests/records/BoardRecord.h"
 
 namespace SaveTest {
 
@@ -18,7 +20,7 @@ std::vector<std::string> SaveWorld::folder() const {
 }
 
 std::shared_ptr<PersistentData> fullRecord(float inTimePlayed) {
-    auto d = GameData::Controllers::Operations::LoadOperation::freshRecord();
+    auto d = TestSupport::BoardRecord().fill(TestSupport::BoardRecord::Rows::Every).flagEveryLevel().record();
     d->appVersion = "1.2.5";
     d->vip = true;
     d->lastLoginTime = 638'000'000'000'000'000;
@@ -49,16 +51,6 @@ std::shared_ptr<PersistentData> fullRecord(float inTimePlayed) {
     d->dailyReward = {"19000", 4, 30, 9};
     d->maxCreaturesNum = 20;
     d->x2Data.eraTimers.assign(7, 30.0f);
-    for (auto* branch : {&d->worldData, &d->worldDataCulture, &d->worldDataWar}) {
-        branch->resize(7);
-        for (int w = 0; w < 7; ++w) {
-            WorldStruct& world = (*branch)[w];
-            world.creaturesNum = 20;
-            world.creaturesArray.resize(20);
-            for (int s = 0; s < 20; ++s)
-                world.creaturesArray[s] = CreatureStruct{6 * w + 1 + s % 6, s};
-        }
-    }
     for (int i = 0; i < 60; ++i)
         d->zooCreatures.push_back(ZooCreatureModel{{1 + i % 4}, static_cast<ZooCreatureEnum>(i % 9)});
     d->zooUnlock.assign(9, 4);
@@ -71,13 +63,9 @@ std::shared_ptr<PersistentData> fullRecord(float inTimePlayed) {
         if (level > 30) d->skins.items.push_back(SkinModel{BranchType::war, level, 1, true});
     }
     d->skins.collected = {1, 2, 3, 4, 5, 6, 7, 0};
-    for (auto* flags : {&d->creaturesInvent, &d->creaturesInventCulture, &d->creaturesInventWar,
-                        &d->creaturesInventAllTime, &d->creaturesInventCultureAllTime,
-                        &d->creaturesInventWarAllTime, &d->creaturesUnlocked, &d->creaturesUnlockedOld})
-        flags->assign(43, true);
-    d->timeLeftToCreaturesUnlocked.assign(43, 60);
-    d->creaturesPurchased.assign(43, 7);
-    d->creaturesPurchasedCoins.assign(43, 5);
+    d->timeLeftToCreaturesUnlocked.assign(BoardGeometry::TEMPLATES, 60);
+    d->creaturesPurchased.assign(BoardGeometry::TEMPLATES, 7);
+    d->creaturesPurchasedCoins.assign(BoardGeometry::TEMPLATES, 5);
     d->boostersPurchased = {3, 1};
     d->musicVolume = 0.5f;
     d->soundVolume = 0.3f;
