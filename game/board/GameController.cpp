@@ -88,6 +88,7 @@ void GameController::Awake() {
     Engine::Log::info("GameController Awake");
     instance = this;
     creaturesArray = creaturesArrayCulture = creaturesArrayWar = CreatureGrid{};
+    ++boardVersion;
     isDataInitialized = false;
     startedFromLoader_ = true;
 }
@@ -293,6 +294,7 @@ void GameController::destroyCreatures(int inLastWorld) {
                 }
                 cell.reset();
             }
+    ++boardVersion;
 }
 
 void GameController::saveAll(bool islocalOnly) {

@@ -85,6 +85,8 @@ public:
     std::vector<Engine::Prefab> creaturesPrototype_Skin, creaturesPrototypeCulture_Skin,
         creaturesPrototypeWar_Skin;
     CreatureGrid creaturesArray, creaturesArrayCulture, creaturesArrayWar;
+    // Raised by every change of a grid cell, so the HUD knows when to sum the board's income again.
+    std::uint64_t boardVersion = 0;
     Engine::Ref<ZooCreaturePrototype> zooPrototypes;
     std::vector<Engine::Prefab> ghostPrototype, happyNYPrototype;
     std::vector<float> evosIncome;

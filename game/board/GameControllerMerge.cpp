@@ -179,6 +179,7 @@ bool GameController::hatchByMerger(int slot) {
     if (!egg || egg->creatureLevel != 0 || egg->toDeath) return false;
     const Engine::Vector2 pos = egg->transform().position().xy();
     creaturesArray[0][static_cast<std::size_t>(slot)].reset();
+    ++boardVersion;
     egg->toDeath = true;
     Engine::Object::Destroy(egg->gameObject());
     WorldStruct& world0 = _dataManager->worldData[0];

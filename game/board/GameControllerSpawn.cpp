@@ -113,6 +113,7 @@ void GameController::SpawnEgg() {
     mover->worldBounds = area ? area->ref<Engine::BoxCollider2D>() : nullptr;
     placeInSlot(*mover, slot);
     creaturesArray[0][static_cast<std::size_t>(slot)] = egg.ref();
+    ++boardVersion;
     world0.creaturesArray[static_cast<std::size_t>(slot)].level = 0;
     ++world0.creaturesNum;
     data.spawnTimeLeft = eggInterval();
@@ -215,6 +216,7 @@ CreatureMover* GameController::spawnCreature(int creatureLevel, Engine::Vector2 
     configureCreature(*mover, level, w, b, arrays.isSkin);
     placeInSlot(*mover, slot);
     (*arrays.creatures)[static_cast<std::size_t>(w)][static_cast<std::size_t>(slot)] = object.ref();
+    ++boardVersion;
     ++saved.creaturesNum;
     saved.creaturesArray[static_cast<std::size_t>(slot)] = CreatureStruct{level, slot};
     _dataManager->coinsPS += mover->coinsPS;
@@ -501,6 +503,7 @@ void GameController::removeCreature(CreatureMover& inCreatureMover) {
         slot = CreatureStruct{-1, 0};
         auto& cell = (*grid)[static_cast<std::size_t>(w)][static_cast<std::size_t>(id)];
         if (cell.get() == &inCreatureMover.gameObject()) cell.reset();
+        ++boardVersion;
     }
     inCreatureMover.toDeath = true;
     Engine::Object::Destroy(inCreatureMover.gameObject());
@@ -528,6 +531,7 @@ void GameController::removeCreature(Engine::GameObject* inCreature) {
         if (CreatureGrid* grid = getCreaturesArrayOfWorld(world, mover->creatureBranch)) {
             auto& cell = (*grid)[static_cast<std::size_t>(world)][static_cast<std::size_t>(id)];
             if (cell.get() == inCreature) cell.reset();
+            ++boardVersion;
         }
         if (std::vector<WorldStruct>* saved = getWorldStruct(world, mover->creatureBranch)) {
             WorldStruct& ws = (*saved)[static_cast<std::size_t>(world)];
@@ -602,6 +606,7 @@ void GameController::reSkining(int inEvoLevel, BranchType inBranchType) {
         configureCreature(*fresh, inEvoLevel, w, arrays.branch, arrays.isSkin);
         placeInSlot(*fresh, i);
         (*arrays.creatures)[static_cast<std::size_t>(w)][static_cast<std::size_t>(i)] = object.ref();
+        ++boardVersion;
         _dataManager->coinsPS += fresh->coinsPS - old->coinsPS;
         old->toDeath = true;
         Engine::Object::Destroy(old->gameObject());
@@ -622,6 +627,7 @@ void GameController::refreshMobSkin(int inEvoLevel, BranchType inBranchType) {
         mover->toDeath = true;
         Engine::Object::Destroy(mover->gameObject());
         grid[static_cast<std::size_t>(w)][static_cast<std::size_t>(s)].reset();
+        ++boardVersion;
         CreatureStruct& slot = saved.creaturesArray[static_cast<std::size_t>(s)];
         if (slot.level >= 0) saved.creaturesNum = std::max(0, saved.creaturesNum - 1);
         slot.level = -1;

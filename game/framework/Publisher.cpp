@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <exception>
 
 #include "game/framework/GrandManager.h"
@@ -12,10 +13,28 @@ namespace Vellicor::Observer {
 
 Publisher::Publisher() : mainThread(std::this_thread::get_id()) {}
 
+namespace {
+
+// The posting rule: a mail replaces a queued one of the same name in place, else joins the end.
+void replaceOrAppend(std::vector<Mail>& inQueue, Mail&& inMail) {
+    for (Mail& queued : inQueue) {
+        if (queued.name == inMail.name) {
+            queued = std::move(inMail);
+            return;
+        }
+    }
+    inQueue.push_back(std::move(inMail));
+}
+
+}  // namespace
+
 void Publisher::addSub(MailEnum inMailName, std::shared_ptr<ISubcriber> inTarget) {
     assertMainThread();
     if (!inTarget) return;
-    SubscriberList& list = subsribers[inMailName];
+    const auto [entry, created] = subsribers.try_emplace(inMailName);
+    SubscriberList& list = entry->second;
+    if (const auto index = static_cast<std::uint32_t>(inMailName); created && index < kIndexedNames)
+        listIndex[index] = &list;
     const auto same = [&](const std::shared_ptr<ISubcriber>& s) { return s.get() == inTarget.get(); };
     if (std::any_of(list.begin(), list.end(), same)) return;
     list.push_back(std::move(inTarget));
@@ -23,12 +42,11 @@ void Publisher::addSub(MailEnum inMailName, std::shared_ptr<ISubcriber> inTarget
 
 void Publisher::removeSub(MailEnum inMailName, const ISubcriber* inTarget) {
     assertMainThread();
-    const auto found = subsribers.find(inMailName);
-    if (found == subsribers.end()) return;
-    SubscriberList& list = found->second;
+    SubscriberList* list = listOf(inMailName);
+    if (!list) return;
     const auto at =
-        std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == inTarget; });
-    if (at != list.end()) list.erase(at);
+        std::find_if(list->begin(), list->end(), [&](const auto& s) { return s.get() == inTarget; });
+    if (at != list->end()) list->erase(at);
 }
 
 void Publisher::removeAllEventMediatorOwner(const void* inOwner) {
@@ -44,8 +62,8 @@ void Publisher::removeAllEventMediatorOwner(const void* inOwner) {
 
 void Publisher::sendMail(const Mail& inMail) {
     sendMailNow(inMail);
+    takePosted();
     const MailEnum copyName = inMail.name | MailEnum::AFTER_TICK;
-    const std::lock_guard lock(lastTickMailsLock);
     for (const Mail& queued : lastTickMails)
         if (queued.name == copyName) return;
     lastTickMails.push_back(Mail{copyName, inMail.target, inMail.data});
@@ -57,44 +75,61 @@ void Publisher::sendMail(MailEnum inMailName, MailData inData, MailData inTarget
 
 void Publisher::sendToMainThreadMail(MailEnum inMailName, MailData inData, MailData inTarget) {
     Mail mail{inMailName, std::move(inTarget), std::move(inData)};
-    const std::lock_guard lock(lastTickMailsLock);
-    for (Mail& queued : lastTickMails) {
-        if (queued.name == inMailName) {
-            queued = std::move(mail);
-            return;
-        }
+    if (std::this_thread::get_id() == drainThread.load(std::memory_order_relaxed)) {
+        takePosted();
+        replaceOrAppend(lastTickMails, std::move(mail));
+        return;
     }
-    lastTickMails.push_back(std::move(mail));
+    const std::lock_guard lock(postedMailsLock);
+    replaceOrAppend(postedMails, std::move(mail));
+    hasPosted.store(true, std::memory_order_release);
 }
 
 void Publisher::tick() {
     assertMainThread();
-    std::vector<Mail> batch;
-    {
-        const std::lock_guard lock(lastTickMailsLock);
-        batch.swap(lastTickMails);
-    }
+    drainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    takePosted();
+    std::vector<Mail> batch = std::move(spareBatch);
+    batch.swap(lastTickMails);
     for (const Mail& mail : batch)
         sendMailNow(mail);
+    batch.clear();
+    spareBatch = std::move(batch);
+}
+
+void Publisher::takePosted() {
+    if (!hasPosted.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(postedMailsLock);
+    for (Mail& posted : postedMails)
+        replaceOrAppend(lastTickMails, std::move(posted));
+    postedMails.clear();
+    hasPosted.store(false, std::memory_order_relaxed);
+}
+
+Publisher::SubscriberList* Publisher::listOf(MailEnum inMailName) {
+    // Negative names wrap to large values and take the map.
+    if (const auto index = static_cast<std::uint32_t>(inMailName); index < kIndexedNames)
+        return listIndex[index];
+    const auto found = subsribers.find(inMailName);
+    return found == subsribers.end() ? nullptr : &found->second;
 }
 
 void Publisher::sendMailNow(const Mail& inMail) {
     assertMainThread();
-    const auto found = subsribers.find(inMail.name);
-    if (found == subsribers.end()) return;
-    // Map nodes never move and lists are never removed, so the list outlives the loop; its length is
-    // read anew each step because handlers may subscribe and unsubscribe.
-    const SubscriberList& list = found->second;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<ISubcriber> running = list[i];
-        deliver(running, inMail);
+    const SubscriberList* list = listOf(inMail.name);
+    if (!list) return;
+    // The list outlives the loop; its length is read anew each step because handlers may subscribe and
+    // unsubscribe, and the running subscriber is held so that it may remove itself.
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::shared_ptr<ISubcriber> running = (*list)[i];
+        deliver(*running, inMail);
     }
 }
 
-void Publisher::deliver(const std::shared_ptr<ISubcriber>& inSubscriber, const Mail& inMail) const {
+void Publisher::deliver(ISubcriber& inSubscriber, const Mail& inMail) const {
     // One failing handler must not cost the other subscribers their mail, nor the drain its batch.
     try {
-        inSubscriber->sendMail(inMail);
+        inSubscriber.sendMail(inMail);
     } catch (const std::exception& e) {
         Engine::Log::error("sendMail Error {}: {}", toString(inMail.name), e.what());
     } catch (...) {

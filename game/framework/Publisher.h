@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,11 @@ namespace Vellicor::Observer {
 
 // The game's one mail bus. Delivery, subscription and the drain belong to the main thread; only
 // sendToMainThreadMail may be called from any thread.
+//
+// The queue of the next drain is the main thread's own: copies and the drain thread's own postings go
+// into it without a lock. Other threads post into an inbox guarded by a mutex, which the main thread
+// takes into the queue, in order and by the same replace-in-place rule, before it next reads or writes
+// the queue; so the queue behaves as one mutex-guarded list that every thread shares.
 class Publisher {
 public:
     class SubcriberMediator;
@@ -44,15 +51,31 @@ public:
 
 private:
     using SubscriberList = std::vector<std::shared_ptr<ISubcriber>>;
+    // Plain names and their copies under AFTER_TICK; other values are looked up in the map.
+    static constexpr std::size_t kIndexedNames = 512;
 
+    SubscriberList* listOf(MailEnum inMailName);
     void sendMailNow(const Mail& inMail);
-    void deliver(const std::shared_ptr<ISubcriber>& inSubscriber, const Mail& inMail) const;
+    void deliver(ISubcriber& inSubscriber, const Mail& inMail) const;
+    // Moves what other threads posted into lastTickMails; a no-op while they posted nothing.
+    void takePosted();
     void assertMainThread() const;
 
     std::map<MailEnum, SubscriberList> subsribers;
-    // Shared with posting threads; the drain swaps it out under the lock and delivers outside it.
-    std::mutex lastTickMailsLock;
+    // Where each indexed name's list lives in subsribers (map nodes never move, lists are never removed),
+    // so delivery does not search the map.
+    std::array<SubscriberList*, kIndexedNames> listIndex{};
+    // The next drain's queue; main thread only.
     std::vector<Mail> lastTickMails;
+    // The storage of the last drained batch, reused so that a frame's drain does not allocate.
+    std::vector<Mail> spareBatch;
+    // Other threads' postings, waiting to be taken into lastTickMails.
+    std::mutex postedMailsLock;
+    std::vector<Mail> postedMails;
+    std::atomic<bool> hasPosted{false};
+    // The thread that drained last: its own postings may go straight into lastTickMails. Until the first
+    // drain every posting goes through the inbox.
+    std::atomic<std::thread::id> drainThread{};
     std::thread::id mainThread;
 };
 

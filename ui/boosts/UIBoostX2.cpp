@@ -10,14 +10,6 @@
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIWorldSelector.h"
 
-namespace {
-
-void refreshIncome() {
-    if (UIIngame* ui = GameController::hud()) ui->RefreshCoinsPSValue();
-}
-
-}  // namespace
-
 const Vellicor::Bean::BeanTable& UIBoostX2::beanTable() {
     static const Vellicor::Bean::BeanTable table =
         Vellicor::Bean::BeanTable::of<UIBoostX2>().inject(&UIBoostX2::dataManager);
@@ -32,24 +24,18 @@ void UIBoostX2::Update() {
     if (Engine::Text* text = timerText.get())
         text->setText(Vellicor::Utils::SecondsToTimeFormatHMS(data->boostX2Cooldown));
     if (Engine::Image* fill = timerImg.get()) fill->setFillAmount(data->boostX2Cooldown / VIP_SECONDS);
-    // Income is recomputed in every frame in which a timer stands at 0, so it also follows changes that
-    // do not recompute it themselves (a full combo bar starting a world's timer); once a frame is enough.
-    bool recompute = false;
     if (!data->vip) {
         data->boostX2Cooldown -= dt;
-        if (data->boostX2Cooldown <= 0.0f) {
-            data->boostX2Cooldown = 0.0f;
-            recompute = true;
-        }
+        if (data->boostX2Cooldown <= 0.0f) data->boostX2Cooldown = 0.0f;
     }
-    if (UIIngame* ui = GameController::hud())
+    UIIngame* ui = GameController::hud();
+    if (ui)
         if (UIWorldSelector* selector = ui->uiWorldSelector.get()) selector->RefreshX2Icons();
     for (float& timer : data->x2Data.eraTimers) {
         if (timer > 0.0f) timer -= dt;
-        if (timer <= 0.0f) {
-            timer = 0.0f;
-            recompute = true;
-        }
+        if (timer <= 0.0f) timer = 0.0f;
     }
-    if (recompute) refreshIncome();
+    // Income follows every change that does not sum it again itself (a timer starting or running out, a
+    // bought upgrade, a creature removed); the check is cheap, the sum over the board is not.
+    if (ui) ui->RefreshCoinsPSValueIfStale();
 }

@@ -148,6 +148,12 @@ void UIIngame::RefreshCoinsPSValue() {
     // The stored income never holds the x2 boost; only the text shows it.
     const float shown = data->boostX2Cooldown > 0.0f ? data->coinsPS * 2.0f : data->coinsPS;
     GOU::setText(coinsPSValueText, Utils::RoundNumber(shown) + "/" + Localizator::GetLoc("sys_sec"));
+    coinsPSInputs.read(gc, data.get());
+}
+
+void UIIngame::RefreshCoinsPSValueIfStale() {
+    coinsPSProbe.read(GameController::instance, PersistentDataManager::Instance().get());
+    if (coinsPSProbe != coinsPSInputs) RefreshCoinsPSValue();
 }
 
 void UIIngame::RefreshGemsValue() {

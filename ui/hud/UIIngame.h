@@ -10,6 +10,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "ui/hud/CoinsPSInputs.h"
 
 namespace Engine {
 class Animator;
@@ -184,6 +185,8 @@ public:
     Object fxContainer;
     float cpsCurrent = 0.0f;
     GameController* _gameController = nullptr;
+    CoinsPSInputs coinsPSInputs;  // what the last sum was made of
+    CoinsPSInputs coinsPSProbe;   // read each frame to compare; kept to reuse its lists
 
     void Start() override;
 
@@ -193,6 +196,9 @@ public:
     void RefreshCoinsValue() {}
     // Sums the income of every creature of the unlocked worlds into the saved coinsPS.
     void RefreshCoinsPSValue();
+    // The same, but only when an input of the sum changed since it was last done: cheap enough for
+    // every frame.
+    void RefreshCoinsPSValueIfStale();
     void RefreshGemsValue();
     void RefreshAlienDNAValue();
     void RefreshShuttleEvoPointsProgress(int fuelVal);

@@ -453,6 +453,70 @@ TEST(X2Clock, RunsTheBoostAndTheEraTimersDownAndTheIncomeFollows) {
     EXPECT_EQ(d.boostX2Cooldown, 0.0f) << "stops at zero";
 }
 
+// The HUD sums the board again only when an input of the sum changed; each change below must show
+// within a frame, as the full sum gives it.
+struct IncomeInputCase {
+    const char* name;
+    std::function<void(BoardWorld&)> change;
+    bool changesIncome = true;  // false: the change is undone by the sum itself
+};
+
+void PrintTo(const IncomeInputCase& inCase, std::ostream* inOut) {
+    *inOut << inCase.name;
+}
+
+class IncomeFollowsItsInputs : public ::testing::TestWithParam<IncomeInputCase> {};
+
+TEST_P(IncomeFollowsItsInputs, WithinAFrame) {
+    BoardWorld world([](auto& d) {
+        d.worldUnlocked = 0;
+        BoardTest::put(d, 0, 0, 5);
+        BoardTest::put(d, 0, 1, 3);
+        BoardTest::put(d, 1, 0, 8);
+    });
+    PersistentData& d = world.data();
+    UIIngame& hud = *world.gc()._uiIngame;
+    world.frames(2);
+    const std::string before = std::to_string(d.coinsPS) + textOf(hud.coinsPSValueText);
+    GetParam().change(world);
+    world.frames(1);
+    const std::string followed = std::to_string(d.coinsPS) + textOf(hud.coinsPSValueText);
+    hud.RefreshCoinsPSValue();
+    EXPECT_EQ(followed, std::to_string(d.coinsPS) + textOf(hud.coinsPSValueText)) << "stale income";
+    if (GetParam().changesIncome) {
+        EXPECT_NE(followed, before) << "the case changes nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, IncomeFollowsItsInputs,
+    ::testing::Values(IncomeInputCase{"a world upgrade",
+                                      [](BoardWorld& w) {
+                                          w.data().upgradesData.upgradeWorld1 = 2;
+                                          w.data().upgradesData.upgradeWorld1Step = 10;
+                                      }},
+                      IncomeInputCase{"gold DNA", [](BoardWorld& w) { w.data().goldDNAActive = 3; }},
+                      IncomeInputCase{"skins of a creature on the board",
+                                      [](BoardWorld& w) {
+                                          w.data().skins.items.push_back({BranchType::science, 5, 3, true});
+                                      }},
+                      IncomeInputCase{"an ascension", [](BoardWorld& w) { w.data().skins.collected[0] = 2; }},
+                      IncomeInputCase{"the laboratory's gold income",
+                                      [](BoardWorld& w) { w.data().labUpgradeGoldIncome = 5; }},
+                      IncomeInputCase{"a world unlocked", [](BoardWorld& w) { w.data().worldUnlocked = 1; }},
+                      IncomeInputCase{"a world's x2 timer starts",
+                                      [](BoardWorld& w) {
+                                          w.data().x2Data.eraTimers.assign(7, 0.0f);
+                                          w.data().x2Data.eraTimers[0] = 30.0f;
+                                      }},
+                      IncomeInputCase{"the x2 boost starts",
+                                      [](BoardWorld& w) { w.data().boostX2Cooldown = 100.0f; }},
+                      IncomeInputCase{"a creature removed by the board",
+                                      [](BoardWorld& w) { w.gc().removeCreature(*w.at(0, 1)); }},
+                      IncomeInputCase{"the stored income overwritten",
+                                      [](BoardWorld& w) { w.data().coinsPS = 0.0f; }, false}),
+    caseName<IncomeInputCase>);
+
 TEST(X2Clock, AVipBoostIsHeldAtEightHours) {
     BoardWorld world([](auto& d) {
         d.vip = true;
