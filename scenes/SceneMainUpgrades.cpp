@@ -36,7 +36,7 @@ void fillRow(UIBuyUpgradeWidget& row, bool inEpic) {
     row.isEpic = inEpic;
     row.nameText = refOf(H::label(t, "Name", H::centre, {-90, 50}, {320, 40}, 28));
     row.quantityText = refOf(H::label(t, "Quantity", H::centre, {120, 50}, {80, 40}, 26));
-    row.infoText = refOf(H::label(t, "Description", H::centre, {-90, 12}, {320, 36}, 18));
+    row.infoText = refOf(H::label(t, "Description", H::centre, {-95, 12}, {300, 40}, 16));
     row.effectText = refOf(H::label(t, "Effect", H::centre, {-90, -26}, {320, 34}, 22));
     row.progressImage = refOf(H::bar(t, "Progress", H::centre, {-90, -58}, {320, 18}));
 

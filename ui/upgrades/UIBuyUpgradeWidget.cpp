@@ -97,7 +97,10 @@ void UIBuyUpgradeWidget::RefreshWidget() {
 void UIBuyUpgradeWidget::showTexts(const Data& inData, int inLevel) {
     const GameController& board = *GameController::instance;
     GOU::setText(nameText, Localizator::GetLoc(row_.nameKey));
-    GOU::setText(quantityText, "x" + std::to_string(inLevel));
+    // Appended rather than "x" + text: GCC 12 warns falsely about the insert at the front.
+    std::string quantity(1, 'x');
+    quantity += std::to_string(inLevel);
+    GOU::setText(quantityText, quantity);
     GOU::setText(infoText, formatted(row_.descKey, row_.descArg, inData, board));
     std::string effect;
     if (!(row_.emptyEffectAtZero && inLevel <= 0))

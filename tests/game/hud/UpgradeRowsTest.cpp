@@ -123,6 +123,8 @@ TEST(UpgradeRows, AWorldRowRaisesCoinsPerSecondByItsStep) {
     game.run(buy(common("UpgradeWorld1")));
     const auto d = game.saved();
     EXPECT_EQ(d->upgradesData.upgradeWorld1, 1);
+    EXPECT_EQ(d->questData.upgradesPurchased, 1);
+    EXPECT_EQ(d->questData.upgradesEpicPurchased, 0);
     EXPECT_NEAR(d->coinsPS, before * (1.0f + static_cast<float>(step) / 100.0f), before * 1e-4f);
     EXPECT_EQ(rowOf<UpgradeWorld1>().effectText->text(), "+ " + std::to_string(step) + "%");
 }
