@@ -20,6 +20,7 @@
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainTemplates.h"
+#include "scenes/SceneMainUpgrades.h"
 #include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
@@ -429,7 +430,7 @@ void messages(Engine::Transform& all, UIIngame& ui) {
         refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
     ui.uiMessageQuest = refOf(window<UIMessageQuest>(all, "ui_title_quest"));
     ui.uiMessageTrophy = refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
-    ui.uiMessageUpgradeInfo = refOf(window<UIMessageUpgradeInfo>(all, "ui_title_upgrades"));
+    ui.uiMessageUpgradeInfo = refOf(SceneMainUpgrades::infoPopup(all));
     ui.uiNewEvo = refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
     ui.uiNewEra = refOf(window<UINewEra>(all, "ui_new_era"));
     ui.uiNewAlien = refOf(window<UINewAlien>(all, "ui_new_alien"));
@@ -463,7 +464,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     auto& w = all.transform();
     messages(w, ui);
     ui.uiBuyEvo = refOf(window<UIBuyEvo>(w, "ui_title_creature_shop"));
-    ui.uiUpgrade = refOf(window<UIUpgrade>(w, "ui_title_upgrades"));
+    ui.uiUpgrade = refOf(SceneMainUpgrades::build(w));
     UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
     boosts.goldDNANewIco = H::badge(boosts.transform()).ref();
     boosts.boostDNANewIco = H::badge(boosts.transform()).ref();

@@ -167,7 +167,7 @@ void GameController::continuedGameData() {
     data.creaturesUnlockedAdBuy = data.evoMaxLevel - (data.evoMaxLevel - 1) / LEVELS_PER_WORLD - 3;
     if (Tutorial* tutorial = _tutorial.get()) tutorial->SetState();
     if (UIIngame* hud = _uiIngame.get()) {
-        if (UIUpgrade* upgrades = hud->uiUpgrade.get()) upgrades->Init();
+        if (UIUpgrade* upgrades = hud->uiUpgrade.get()) upgrades->OnStartInit();
         if (UIBranchSwitcher* switcher = hud->SwitcherContainer.get())
             switcher->OnSwitchButton(static_cast<int>(data.currentBranch));
     }

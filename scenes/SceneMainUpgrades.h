@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+class Transform;
+}
+class UIUpgrade;
+class UIMessageUpgradeInfo;
+
+namespace Scenes::SceneMainUpgrades {
+
+// Builds the upgrades window under `inWindows`: its two tabs ("Tab_Common", "Tab_Epic") and the 21 rows,
+// each named as its class with its buy button "ButtonBuy".
+UIUpgrade& build(Engine::Transform& inWindows);
+
+// Builds the popup that the rows' info buttons open.
+UIMessageUpgradeInfo& infoPopup(Engine::Transform& inWindows);
+
+}  // namespace Scenes::SceneMainUpgrades
