@@ -734,6 +734,13 @@ void require(SceneBindings& out, const UIIngame& hud) {
         {"UIMessageRemoteSaveFound.gemsValueText",
          field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::gemsValueText)},
         {"UIPig.moneyText", field(hud.uiPig, &UIPig::moneyText)},
+        {"UIUpgrade.upgradeContainer", field(hud.uiUpgrade, &UIUpgrade::upgradeContainer)},
+        {"UIUpgrade.upgradeContainerEpic", field(hud.uiUpgrade, &UIUpgrade::upgradeContainerEpic)},
+        {"UIUpgrade.commonButonIn", field(hud.uiUpgrade, &UIUpgrade::commonButonIn)},
+        {"UIUpgrade.epicButtonIn", field(hud.uiUpgrade, &UIUpgrade::epicButtonIn)},
+        {"UIMessageUpgradeInfo.captionText",
+         field(hud.uiMessageUpgradeInfo, &UIMessageUpgradeInfo::captionText)},
+        {"UIMessageUpgradeInfo.infoText", field(hud.uiMessageUpgradeInfo, &UIMessageUpgradeInfo::infoText)},
     });
 }
 

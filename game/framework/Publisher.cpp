@@ -46,7 +46,7 @@ void Publisher::removeSub(MailEnum inMailName, const ISubcriber* inTarget) {
     if (!list) return;
     const auto at =
         std::find_if(list->begin(), list->end(), [&](const auto& s) { return s.get() == inTarget; });
-    if (at != list->end()) list->erase(at);
+    if (at != list->end()) erase(*list, at);
 }
 
 void Publisher::removeAllEventMediatorOwner(const void* inOwner) {
@@ -55,7 +55,7 @@ void Publisher::removeAllEventMediatorOwner(const void* inOwner) {
         SubscriberList& list = name->second;
         for (std::size_t i = list.size(); i-- > 0;) {
             const auto* mediator = dynamic_cast<const SubcriberMediator*>(list[i].get());
-            if (mediator && mediator->getOwner() == inOwner) list.erase(list.begin() + static_cast<long>(i));
+            if (mediator && mediator->getOwner() == inOwner) erase(list, list.begin() + static_cast<long>(i));
         }
     }
 }
@@ -119,11 +119,19 @@ void Publisher::sendMailNow(const Mail& inMail) {
     const SubscriberList* list = listOf(inMail.name);
     if (!list) return;
     // The list outlives the loop; its length is read anew each step because handlers may subscribe and
-    // unsubscribe, and the running subscriber is held so that it may remove itself.
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::shared_ptr<ISubcriber> running = (*list)[i];
-        deliver(*running, inMail);
+    // unsubscribe. A subscriber that removes itself stays alive in `leaving` until the delivery ends.
+    ++deliveries;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        deliver(*(*list)[i], inMail);
+    if (--deliveries == 0 && !leaving.empty()) {
+        const SubscriberList gone = std::move(leaving);  // their destructors may use the bus again
+        leaving.clear();
     }
+}
+
+void Publisher::erase(SubscriberList& inList, SubscriberList::iterator inAt) {
+    if (deliveries > 0) leaving.push_back(std::move(*inAt));
+    inList.erase(inAt);
 }
 
 void Publisher::deliver(ISubcriber& inSubscriber, const Mail& inMail) const {

@@ -57,11 +57,17 @@ private:
     SubscriberList* listOf(MailEnum inMailName);
     void sendMailNow(const Mail& inMail);
     void deliver(ISubcriber& inSubscriber, const Mail& inMail) const;
+    // Erases one entry of a list; during a delivery the subscriber is kept alive until it ends.
+    void erase(SubscriberList& inList, SubscriberList::iterator inAt);
     // Moves what other threads posted into lastTickMails; a no-op while they posted nothing.
     void takePosted();
     void assertMainThread() const;
 
     std::map<MailEnum, SubscriberList> subsribers;
+    // Subscribers removed while a delivery runs: the running one may be among them, so they live until
+    // the outermost delivery ends. This holds them instead of a strong reference taken per call.
+    int deliveries = 0;
+    SubscriberList leaving;
     // Where each indexed name's list lives in subsribers (map nodes never move, lists are never removed),
     // so delivery does not search the map.
     std::array<SubscriberList*, kIndexedNames> listIndex{};
