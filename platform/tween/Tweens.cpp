@@ -11,7 +11,7 @@ Tweens::~Tweens() {
 }
 
 Tweens& Tweens::current() {
-    return Runtime::current().tweens();
+    return Runtime::current().system<Tweens>();
 }
 
 std::int64_t Tweens::frameNow() {

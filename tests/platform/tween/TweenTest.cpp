@@ -290,7 +290,7 @@ TEST_F(TweenTest, ATransformTweenOfAnObjectDestroyedAtOnceTouchesNothing) {
     rt.frames(8, 0.25);
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_EQ(rt.tweens().activeCount(), 0);
+    EXPECT_EQ(rt.system<Engine::Tweens>().activeCount(), 0);
 }
 
 TEST_F(TweenTest, ATweenOfAComponentDiesWithTheComponentAlone) {
@@ -361,7 +361,7 @@ TEST_F(TweenTest, CallbacksThatKillTheirOwnOrOtherTweensAreSafe) {
     EXPECT_EQ(bCompletions, 1);
     rt.frame(0.25);
     EXPECT_EQ(bCompletions, 1);
-    EXPECT_EQ(rt.tweens().activeCount(), 0);
+    EXPECT_EQ(rt.system<Engine::Tweens>().activeCount(), 0);
 }
 
 TEST_F(TweenTest, ACompletionThatCompletesItsTargetDoesNotRunTwice) {
