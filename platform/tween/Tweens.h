@@ -93,7 +93,7 @@ private:
     }
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    int stepping_ = 0;
+    int stepping_ = 0;  // walks under way (steps, kills, pauses); the sweep waits for the last
 };
 
 template <class V>
