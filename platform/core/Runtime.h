@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -141,6 +142,9 @@ public:
     template <class T>
     T& system() {
         static_assert(std::is_base_of_v<EngineSystem, T>, "a runtime system derives from EngineSystem");
+        assert(isMainThread() &&
+               "Runtime::system is for the main thread; another thread posts its work "
+               "through deferredWork().handle()");
         if (T* found = systems_.find<T>()) return *found;
         if constexpr (std::is_constructible_v<T, Runtime&>) {
             return systems_.add(std::make_unique<T>(*this));
