@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlDevice.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/EngineOptions.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/io/Files.h"
+#include "platform/video/VideoSystem.h"
 #include "scenes/GameHost.h"
 
 namespace {
@@ -25,8 +27,9 @@ std::unique_ptr<Scenes::GameHost> openWindow(const Engine::EngineOptions& option
     }
     Engine::SdlBackend* sdl = window.get();
     auto host = std::make_unique<Scenes::GameHost>(options, std::move(window));
-    if (auto audio = sdl->createAudio()) host->runtime().audio().setBackend(std::move(audio));
-    host->runtime().video().setBackend(sdl->createVideo());
+    if (auto audio = sdl->createAudio())
+        host->runtime().system<Engine::AudioSystem>().setBackend(std::move(audio));
+    host->runtime().system<Engine::VideoSystem>().setBackend(sdl->createVideo());
     host->runtime().setDevice(
         std::make_unique<Engine::SdlDevice>(host->runtime().files().persistentDataPath()));
     host->driver().addCommand(

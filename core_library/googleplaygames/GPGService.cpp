@@ -1,15 +1,13 @@
 #include "core_library/googleplaygames/GPGService.h"
 
+#include <cassert>
 #include <mutex>
 #include <utility>
 
 #include "core_library/googleplaygames/GPGLoad.h"
 #include "core_library/googleplaygames/GPGSave.h"
-#include "core_library/googleplaygames/GPGServicePump.h"
 #include "platform/config/Settings.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
 #include "platform/io/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/playgames/FolderPlayGames.h"
@@ -104,7 +102,6 @@ void GPGService::SignIn(SignInCallback inCallback) {
         return;
     }
     isWaitingForAuth = true;
-    ensurePump();
     playGames_->authenticate(relay<bool>([this, inCallback](bool signedIn) {
         Engine::Log::info("GPG signIn() Social.localUser.Authenticate: {}", signedIn ? "True" : "False");
         isWaitingForAuth = false;
@@ -132,19 +129,20 @@ const Engine::Clock& GPGService::clock() const {
     return Engine::Clock::current();
 }
 
-void GPGService::later(GPGMainThreadQueue::Work inWork) {
-    ensurePump();
-    const bool framed = Engine::Runtime::hasCurrent() && Engine::Runtime::current().isMainThread();
-    queue_->post(std::move(inWork), framed ? Engine::Time::frameCount() : GPGMainThreadQueue::ANY_FRAME);
+void GPGService::later(Engine::DeferredWork::Work inWork) {
+    if (const auto queue = mainThreadWork().lock()) queue->post(lifetime_, std::move(inWork));
 }
 
-void GPGService::ensurePump() {
-    if (pump_ || !Engine::Runtime::hasCurrent()) return;
+std::weak_ptr<Engine::DeferredWork> GPGService::mainThreadWork() {
+    if (!Engine::Runtime::hasCurrent()) {
+        Engine::Log::error(
+            "GPGService: an answer is dropped: answers need a running engine to reach the game");
+        return {};
+    }
     auto& runtime = Engine::Runtime::current();
-    if (!runtime.isMainThread()) return;
-    auto& object = runtime.createObject("GPGService");
-    runtime.dontDestroyOnLoad(object);
-    pump_ = object.AddComponent<GPGServicePump>(queue_).ref<GPGServicePump>();
+    assert(runtime.isMainThread() &&
+           "GPGService is called on the main thread only; a client thread answers through relay()");
+    return runtime.deferredWork().handle();
 }
 
 }  // namespace com::tamblix::googleplaygames

@@ -9,8 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core_library/googleplaygames/GPGMainThreadQueue.h"
-#include "platform/core/Ref.h"
+#include "platform/core/DeferredWork.h"
 #include "platform/sdk/playgames/PlayGames.h"
 
 namespace Engine {
@@ -21,15 +20,15 @@ namespace com::tamblix::googleplaygames {
 
 class GPGLoad;
 class GPGSave;
-class GPGServicePump;
 
 // The game's door to Play Games: one-time set-up, sign-in, and the reading and writing of a named saved
 // game (snapshot) as bytes, opened with the conflicts resolved by the longest played time. Without a
 // name the player picks a saved game in the selection screen.
 //
-// Main thread only. Every answer comes on the main thread on a later frame, never inside the call; a
-// kept scene object ("GPGService") drains the answers once a frame, so frames must run. Failures answer
-// false or no bytes; nothing throws and nothing is retried.
+// Main thread only. Every answer comes on the main thread on a later frame, never inside the call,
+// through the running engine's deferred work, so frames must run; answers still on their way when the
+// service goes away are dropped. Failures answer false or no bytes; nothing throws and nothing is
+// retried.
 class GPGService {
 public:
     using SignInCallback = std::function<void(bool signedIn)>;
@@ -69,24 +68,27 @@ public:
     // For the two flows.
     Engine::PlayGames& playGames() const { return *playGames_; }
     const Engine::Clock& clock() const;
-    // Runs `inWork` on the main thread on a later frame.
-    void later(GPGMainThreadQueue::Work inWork);
-    // A callback for the Play Games client that brings its answer to the main thread.
+    // Runs `inWork` on the main thread on a later frame. Main thread only.
+    void later(Engine::DeferredWork::Work inWork);
+    // A callback for the Play Games client, called on any thread, that brings its answer to the main
+    // thread of the engine that was running when the callback was made.
     template <class... A>
     std::function<void(A...)> relay(std::type_identity_t<std::function<void(A...)>> inAnswer) {
-        return [queue = std::weak_ptr<GPGMainThreadQueue>(queue_), inAnswer](A... args) {
+        return [queue = mainThreadWork(), owner = std::weak_ptr<const void>(lifetime_), inAnswer](A... args) {
             if (const auto q = queue.lock())
-                q->post([inAnswer, ... args = std::move(args)]() mutable { inAnswer(std::move(args)...); });
+                q->post(owner,
+                        [inAnswer, ... args = std::move(args)]() mutable { inAnswer(std::move(args)...); });
         };
     }
 
 private:
-    void ensurePump();
+    // The running engine's deferred work, or an empty handle (and an error line) without one.
+    static std::weak_ptr<Engine::DeferredWork> mainThreadWork();
 
     std::unique_ptr<Engine::PlayGames> playGames_;
     const Engine::Clock* clock_;
-    std::shared_ptr<GPGMainThreadQueue> queue_ = std::make_shared<GPGMainThreadQueue>();
-    Engine::Ref<GPGServicePump> pump_;
+    // Every answer is bound to it, so that none reaches a service that is gone.
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace com::tamblix::googleplaygames

@@ -14,7 +14,7 @@ double engineUnscaledTime() {
 
 AudioSystem::AudioSystem() : AudioSystem(std::make_unique<HeadlessAudio>(engineUnscaledTime)) {}
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : EngineSystem(Order::NoHooks) {
     setBackend(std::move(backend));
 }
 
@@ -25,6 +25,8 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     ++generation_;
 }
 
-AudioSystem& AudioSystem::current() { return Runtime::current().audio(); }
+AudioSystem& AudioSystem::current() {
+    return Runtime::current().system<AudioSystem>();
+}
 
 }  // namespace Engine

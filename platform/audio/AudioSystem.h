@@ -4,15 +4,16 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/EngineSystem.h"
 
 namespace Engine {
 
 class HeadlessAudio;
 
-// The engine's audio: the back-end that plays voices, headless unless the window back-end puts in a
-// real one. Headless clips are timed on the running engine's unscaled time, so a time scale of 0 (the
-// game's pause during an advertisement) does not stop them.
-class AudioSystem {
+// The engine's audio, a system of the runtime: the back-end that plays voices, headless unless the window
+// back-end puts in a real one. Headless clips are timed on the running engine's unscaled time, so a time
+// scale of 0 (the game's pause during an advertisement) does not stop them.
+class AudioSystem final : public EngineSystem {
 public:
     AudioSystem();
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
@@ -25,8 +26,7 @@ public:
     // Grows with each setBackend, so sources can tell voices of an old back-end from new ones.
     std::uint64_t generation() const { return generation_; }
 
-    // The audio of the engine. Until the Runtime owns an AudioSystem, one process-wide instance stands
-    // in for it; tests give it a fresh back-end with setBackend.
+    // The audio of the running engine; tests give it a fresh back-end with setBackend.
     static AudioSystem& current();
 
 private:

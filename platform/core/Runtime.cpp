@@ -49,15 +49,16 @@ Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(st
     assets_ = std::make_unique<TextAssets>(options_.contentDir.empty() ? TextAssets::defaultDirectory()
                                                                        : options_.contentDir);
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
-    if (auto table = assets_->load("sprites")) sprites_.load(*table);
 }
 
 Runtime::~Runtime() {
     shuttingDown_ = true;
+    deferred_->close();
     for (auto& scene : scenes_)
         unloadScene(*scene);
     unloadScene(*kept_);
     routines_.clear();
+    systems_.clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -81,29 +82,31 @@ void Runtime::assertMainThread() const {
 // ---- frame ---------------------------------------------------------------------------------------
 
 void Runtime::frame(Backend& backend) {
-    assertMainThread();
-    backend.pollEvents(*this);
-    beginFrame(backend.nextFrameSeconds());
-    runFixedSteps();
-    runStarts();
-    runUpdates(&Component::Update);
-    runRoutines();
-    tweens_.step(time_.deltaTime, time_.unscaledDeltaTime);
-    runUpdates(&Component::LateUpdate);
-    endFrame();
-    backend.render(*this);
+    runFrame(&backend, 0.0);
 }
 
 void Runtime::frame(double unscaledSeconds) {
+    runFrame(nullptr, unscaledSeconds);
+}
+
+// The frame order, the one place it is written (the steps are listed at Runtime::frame).
+void Runtime::runFrame(Backend* backend, double unscaledSeconds) {
     assertMainThread();
-    beginFrame(unscaledSeconds);
-    runFixedSteps();
-    runStarts();
-    runUpdates(&Component::Update);
-    runRoutines();
-    tweens_.step(time_.deltaTime, time_.unscaledDeltaTime);
-    runUpdates(&Component::LateUpdate);
-    endFrame();
+    if (backend) {
+        backend->pollEvents(*this);
+        unscaledSeconds = backend->nextFrameSeconds();
+    }
+    beginFrame(unscaledSeconds);     // 1
+    runFixedSteps();                 // 2
+    runStarts();                     // 3
+    deferred_->drain();              // 4
+    runUpdates(&Component::Update);  // 5
+    runRoutines();                   // 6
+    systems_.forEach(                // 7
+        [this](EngineSystem& s) { s.afterRoutines(time_.deltaTime, time_.unscaledDeltaTime); });
+    runUpdates(&Component::LateUpdate);   // 8
+    endFrame();                           // 9
+    if (backend) backend->render(*this);  // 10
 }
 
 void Runtime::frames(int count, double unscaledSeconds) {
@@ -113,9 +116,9 @@ void Runtime::frames(int count, double unscaledSeconds) {
 
 void Runtime::beginFrame(double unscaledSeconds) {
     inFrame_ = true;
+    deferred_->beginFrame();
     input_.beginFrame();
-    eventSystem_.process(input_);
-    pointerRouter_.process(*this, input_);
+    systems_.forEach([this](EngineSystem& s) { s.onInput(*this, input_); });
     ++time_.frameCount;
     const auto dt = static_cast<float>(std::max(0.0, unscaledSeconds));
     time_.unscaledDeltaTime = dt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -8,10 +9,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/DeferredWork.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/EngineSystems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Routine.h"
@@ -21,11 +25,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
-#include "platform/tween/Tweens.h"
-#include "platform/twod/PointerRouter.h"
-#include "platform/twod/SpriteTable.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/video/VideoSystem.h"
 
 namespace Engine {
 
@@ -62,18 +61,19 @@ public:
     static Runtime& current();
     static bool hasCurrent();
 
-    // One frame, in this order:
-    //   1. the back-end's input events, then pointer routing to UI controls and to scene colliders
+    // One frame, in this order (Runtime::runFrame is the one place that runs it):
+    //   1. input: the back-end's events, then the systems' onInput (UI events, then 2D pointer routing)
     //   2. fixed steps (FixedUpdate), one per fixedDeltaTime of scaled time
     //   3. pending Starts
-    //   4. Update, in enable order
-    //   5. routines
-    //   6. tweens
-    //   7. LateUpdate
-    //   8. deferred destroys, then scene loads that were asked for during the frame
-    //   9. render
+    //   4. deferred work: what was posted before the frame began (DeferredWork)
+    //   5. Update, in enable order
+    //   6. routines
+    //   7. the systems' afterRoutines (tweens)
+    //   8. LateUpdate
+    //   9. deferred destroys, then scene loads that were asked for during the frame
+    //  10. render
     void frame(Backend& backend);
-    // The same without a back-end: a frame of the given unscaled length.
+    // The same without a back-end (no events, no render): a frame of the given unscaled length.
     void frame(double unscaledSeconds);
     void frames(int count, double unscaledSeconds = 1.0 / 60.0);
 
@@ -130,13 +130,28 @@ public:
     // Replaces the device services (the window back-end gives desktop ones).
     void setDevice(std::unique_ptr<Device> device);
     Http& http() { return *http_; }
-    Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
-    EventSystem& eventSystem() { return eventSystem_; }
-    PointerRouter& pointerRouter() { return pointerRouter_; }
-    SpriteTable& sprites() { return sprites_; }
-    AudioSystem& audio() { return audio_; }
-    VideoSystem& video() { return video_; }
+    // "Run this on the main thread on a later frame", from any thread.
+    DeferredWork& deferredWork() { return *deferred_; }
+
+    // The system of type T (tweens, UI events, sprites, audio ...), made on first use. Made rather
+    // than installed: the core cannot name the systems over it, and a runtime that never shows UI or
+    // plays a sound pays for neither. The systems that route input are made by the components they
+    // route to (a Canvas, a collider) when these come alive, so no input meant for them is missed.
+    // Systems outlive every scene object: OnDestroy may reach them.
+    template <class T>
+    T& system() {
+        static_assert(std::is_base_of_v<EngineSystem, T>, "a runtime system derives from EngineSystem");
+        assert(isMainThread() &&
+               "Runtime::system is for the main thread; another thread posts its work "
+               "through deferredWork().handle()");
+        if (T* found = systems_.find<T>()) return *found;
+        if constexpr (std::is_constructible_v<T, Runtime&>) {
+            return systems_.add(std::make_unique<T>(*this));
+        } else {
+            return systems_.add(std::make_unique<T>());
+        }
+    }
     double realtimeSinceStartup() const { return realtime_; }
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -159,6 +174,7 @@ private:
     };
     class ConstructionScope;
 
+    void runFrame(Backend* backend, double unscaledSeconds);
     void beginFrame(double unscaledSeconds);
     void runFixedSteps();
     void runStarts();
@@ -190,13 +206,9 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Http> http_;
     Time::State time_;
-    Tweens tweens_;
     Input input_;
-    EventSystem eventSystem_;
-    PointerRouter pointerRouter_;
-    SpriteTable sprites_;
-    AudioSystem audio_;
-    VideoSystem video_;
+    std::shared_ptr<DeferredWork> deferred_ = std::make_shared<DeferredWork>();
+    EngineSystems systems_;
     std::thread::id mainThread_;
     double realtime_ = 0.0;
 

@@ -110,7 +110,7 @@ void click(ScriptDriver& d, const std::string& path) {
     if (!point) throw ScriptError(path + " is not a UI control");
     // Judged before the tap: a click may load another scene, and the target is gone after it.
     std::string refused;
-    const auto hits = d.runtime().eventSystem().raycastAll(*point);
+    const auto hits = d.runtime().system<EventSystem>().raycastAll(*point);
     if (hits.empty() || !hits.front().gameObject) {
         refused = "nothing to click at " + path;
     } else if (GameObject& top = *hits.front().gameObject;

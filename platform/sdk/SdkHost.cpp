@@ -36,19 +36,7 @@ LocalPublisherSdk* SdkHost::localPublisher() {
 }
 
 void SdkHost::later(std::function<void()> work) {
-    pending_.push_back({Runtime::current().time().frameCount, std::move(work)});
-}
-
-void SdkHost::Update() {
-    const std::int64_t frame = Runtime::current().time().frameCount;
-    // An answer may ask for more; those wait for their own later frame.
-    std::vector<Pending> due;
-    std::vector<Pending> waiting;
-    for (Pending& p : pending_)
-        (p.askedInFrame < frame ? due : waiting).push_back(std::move(p));
-    pending_ = std::move(waiting);
-    for (Pending& p : due)
-        p.work();
+    gameObject().runtime().deferredWork().post(weak_from_this(), std::move(work));
 }
 
 }  // namespace Engine

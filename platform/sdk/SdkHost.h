@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -13,9 +11,9 @@ namespace Engine {
 class LocalPublisherSdk;
 
 // The outside SDKs of the running engine, on a kept object "SDK": each port with the stand-in that
-// serves it on a desktop, set up from the settings, unless something else was put in. The host also
-// runs the stand-ins' answers, each on a frame after the one in which it was asked for, on the main
-// thread. It lives and dies with the engine's objects, so every engine has its own.
+// serves it on a desktop, set up from the settings, unless something else was put in. The stand-ins'
+// answers come on a later frame through the engine's deferred work, bound to the host: they die with
+// it. It lives and dies with the engine's objects, so every engine has its own.
 class SdkHost final : public Component {
 public:
     static constexpr const char* OBJECT_NAME = "SDK";
@@ -28,20 +26,11 @@ public:
     // The stand-in, or null once another publisher SDK was put in.
     LocalPublisherSdk* localPublisher();
 
-    // Runs `work` in the Update of a later frame.
+    // Runs `work` on a later frame, unless the host is gone by then.
     void later(std::function<void()> work);
-    std::size_t pendingCount() const { return pending_.size(); }
-
-    void Update() override;
 
 private:
-    struct Pending {
-        std::int64_t askedInFrame;
-        std::function<void()> work;
-    };
-
     std::unique_ptr<PublisherSdk> publisher_;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace Engine

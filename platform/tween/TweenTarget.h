@@ -22,10 +22,14 @@ public:
     // The object while it is alive, or null.
     const GameObject* object() const;
     bool sameObject(const TweenTarget& other) const;
+    // Whether `object`, a live object, is this target's object: an address compare, for the walks of
+    // every tween.
+    bool belongsTo(const GameObject* object) const { return key_ == object && !object_.expired(); }
 
 private:
     std::weak_ptr<const GameObject> object_;
     std::weak_ptr<const void> guard_;
+    const GameObject* key_;  // compared only, never followed: object_ says whether it still lives
 };
 
 }  // namespace Engine

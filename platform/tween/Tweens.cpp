@@ -11,7 +11,7 @@ Tweens::~Tweens() {
 }
 
 Tweens& Tweens::current() {
-    return Runtime::current().tweens();
+    return Runtime::current().system<Tweens>();
 }
 
 std::int64_t Tweens::frameNow() {
@@ -20,16 +20,20 @@ std::int64_t Tweens::frameNow() {
 
 void Tweens::step(float scaledSeconds, float unscaledSeconds) {
     const std::int64_t frame = frameNow();
+    // By index over the tweens that exist now: callbacks append new ones (they first move next frame),
+    // and nothing leaves the list before the sweep.
     ++stepping_;
-    const auto snapshot = tweens_;
-    for (const auto& t : snapshot)
-        if (t->bornFrame() < frame) t->advance(t->unscaled ? unscaledSeconds : scaledSeconds);
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenState& t = *tweens_[i];
+        if (t.bornFrame() < frame) t.advance(t.unscaled ? unscaledSeconds : scaledSeconds);
+    }
     --stepping_;
     sweep();
 }
 
 void Tweens::sweep() {
-    // Only between steps: a closure may be running further up the stack while a step is under way.
+    // Only between walks: a closure may be running further up the stack while a walk is under way.
     if (stepping_ > 0) return;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) {
         if (t->active()) return false;
@@ -49,13 +53,20 @@ Tween Tweens::add(const TweenTarget& target, float duration, std::function<void(
 
 template <class F>
 int Tweens::forTarget(const TweenTarget& target, F&& action) {
+    // Called on every retarget of a creature, so no copy of the list: a walk by index over the tweens
+    // that exist now, as in a step; a completing tween's callbacks may add or kill tweens meanwhile.
+    const GameObject* object = target.object();
+    if (!object) return 0;
     int count = 0;
-    const auto snapshot = tweens_;
-    for (const auto& t : snapshot) {
-        if (!t->active() || !t->target().sameObject(target)) continue;
-        action(*t);
+    ++stepping_;
+    const std::size_t size = tweens_.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        TweenState& t = *tweens_[i];
+        if (!t.target().belongsTo(object) || !t.active()) continue;
+        action(t);
         ++count;
     }
+    --stepping_;
     return count;
 }
 
@@ -80,8 +91,10 @@ void Tweens::killAll() {
 }
 
 bool Tweens::isTweening(const TweenTarget& target) const {
+    const GameObject* object = target.object();
+    if (!object) return false;
     for (const auto& t : tweens_)
-        if (t->active() && t->target().sameObject(target)) return true;
+        if (t->target().belongsTo(object) && t->active()) return true;
     return false;
 }
 

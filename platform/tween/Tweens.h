@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EngineSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTarget.h"
@@ -14,7 +15,7 @@ namespace Engine {
 
 class Transform;
 
-// The running tweens of the engine, owned by the Runtime and stepped once a frame after the routines.
+// The running tweens of the engine, a system of the Runtime stepped once a frame after the routines.
 //
 // Rules:
 // - A tween belongs to a target object; it dies silently with it (no callback runs once the target, or
@@ -23,17 +24,21 @@ class Transform;
 // - A tween counts time from its creation: one made during a frame first moves in the next frame, so a
 //   tween of d seconds reaches its end value exactly when d seconds have passed, not a frame early.
 // - Start values are read when the tween starts, after its delay; the end value is set exactly.
-// - Callbacks may start and kill tweens freely: a step runs over a snapshot, and the dead are swept after.
+// - Callbacks may start and kill tweens freely: a step runs over the tweens that existed when it began,
+//   killing only marks a tween, and the dead are swept after the step.
 //
-// The static functions are the game's shorthand and reach Runtime::current().tweens().
-class Tweens {
+// The static functions are the game's shorthand and reach Runtime::current().system<Tweens>().
+class Tweens final : public EngineSystem {
 public:
-    Tweens() = default;
-    ~Tweens();
+    Tweens() : EngineSystem(Order::Tweens) {}
+    ~Tweens() override;
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
     void step(float scaledSeconds, float unscaledSeconds);
+    void afterRoutines(float scaledSeconds, float unscaledSeconds) override {
+        step(scaledSeconds, unscaledSeconds);
+    }
 
     // A tween of any value: `capture` reads the start when the tween starts, `apply` sets the value for
     // an eased progress (exactly 1 at the end).
@@ -88,7 +93,7 @@ private:
     }
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    int stepping_ = 0;
+    int stepping_ = 0;  // walks under way (steps, kills, pauses); the sweep waits for the last
 };
 
 template <class V>

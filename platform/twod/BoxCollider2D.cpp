@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/twod/PointerRouter.h"
 
 namespace Engine {
+
+void BoxCollider2D::OnEnable() {
+    gameObject().runtime().system<PointerRouter>();
+}
 
 Bounds BoxCollider2D::bounds() const {
     const Vector3 scale = transform().lossyScale();

@@ -16,6 +16,9 @@ public:
     Bounds bounds() const;
     Vector2 ClosestPoint(Vector2 point) const;
     bool OverlapPoint(Vector2 point) const;
+
+    // Makes sure the runtime routes the pointer to colliders.
+    void OnEnable() override;
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 namespace Engine {
 
 Bounds SpriteRenderer::bounds() const {
-    const SpriteInfo info = gameObject().runtime().sprites().lookup(sprite);
+    const SpriteInfo info = gameObject().runtime().system<SpriteTable>().lookup(sprite);
     const Vector3 scale = transform().lossyScale();
     return {transform().position(),
             {info.size.x * std::fabs(scale.x), info.size.y * std::fabs(scale.y), 0.0f}};

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Runtime.h"
+#include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
@@ -48,6 +50,10 @@ std::string trailingNumber(const std::string& name) {
 }
 
 }  // namespace
+
+SpriteTable::SpriteTable(Runtime& runtime) : SpriteTable() {
+    if (auto table = runtime.assets().load("sprites")) load(*table);
+}
 
 bool SpriteTable::load(const std::string& json) {
     const auto j = nlohmann::json::parse(json, nullptr, false);

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineSystem.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
 namespace Engine {
+
+class Runtime;
 
 enum class SpriteShape { Rect, RoundRect, Circle, Ellipse, Diamond, Star, Missing };
 
@@ -24,10 +27,11 @@ struct SpriteInfo {
 
 // The sprite table of the content folder ("sprites"): exact names, then name patterns by prefix whose
 // text may use "{n}" for the number at the end of the name. A name found nowhere gets a visible
-// placeholder and one warning.
-class SpriteTable {
+// placeholder and one warning. As a system of the runtime it reads the content folder's table.
+class SpriteTable final : public EngineSystem {
 public:
-    SpriteTable() = default;
+    SpriteTable() : EngineSystem(Order::NoHooks) {}
+    explicit SpriteTable(Runtime& runtime);
     // Parses the table's JSON text; false (and an error line) when it does not parse.
     bool load(const std::string& json);
 

@@ -102,11 +102,11 @@ Canvas* Canvas::of(const GameObject& object) {
 
 void Canvas::OnEnable() {
     rectTransform().sync();
-    gameObject().runtime().eventSystem().registerCanvas(*this);
+    gameObject().runtime().system<EventSystem>().registerCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    gameObject().runtime().eventSystem().unregisterCanvas(*this);
+    gameObject().runtime().system<EventSystem>().unregisterCanvas(*this);
 }
 
 void Canvas::LateUpdate() {

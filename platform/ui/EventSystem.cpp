@@ -40,7 +40,7 @@ DragHandler* dragHandlerOf(const std::shared_ptr<Component>& c) {
 }  // namespace
 
 EventSystem& EventSystem::current() {
-    return Runtime::current().eventSystem();
+    return Runtime::current().system<EventSystem>();
 }
 
 // ---- canvases ------------------------------------------------------------------------------------

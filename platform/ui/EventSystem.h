@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/PointerEventData.h"
@@ -15,11 +16,13 @@ class Component;
 class DragHandler;
 class GameObject;
 class Input;
+class Runtime;
 class Selectable;
 
-// Routes the pointer and the keyboard to UI controls. The runtime owns one and steps it once a frame,
-// right after the frame's input events and before fixed steps and Updates, so the game's Updates see
-// the clicks, the selection and the typed text of the frame.
+// Routes the pointer and the keyboard to UI controls. A system of the runtime, made by the first
+// canvas, stepped once a frame right after the frame's input events (before the 2D pointer router,
+// fixed steps and Updates), so the game's Updates see the clicks, the selection and the typed text of
+// the frame.
 //
 // Per pointer:
 // - Down: the topmost raycast target under the pointer decides. The nearest enabled Selectable at or
@@ -35,9 +38,9 @@ class Selectable;
 // canvas's draw order reversed (later siblings over earlier ones, children over their parents).
 // The mouse wheel scrolls the nearest scroll view under the pointer. Typed text, Backspace and Return go
 // to the selected input field.
-class EventSystem {
+class EventSystem final : public EngineSystem {
 public:
-    EventSystem() = default;
+    EventSystem() : EngineSystem(Order::UiEvents) {}
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -45,6 +48,7 @@ public:
     static EventSystem& current();
 
     void process(Input& input);
+    void onInput(Runtime& /*runtime*/, Input& input) override { process(input); }
 
     // Canvases register themselves while enabled.
     void registerCanvas(Canvas& canvas);

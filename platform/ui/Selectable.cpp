@@ -13,7 +13,7 @@ Graphic* Selectable::targetGraphic() const {
 }
 
 EventSystem& Selectable::eventSystem() const {
-    return gameObject().runtime().eventSystem();
+    return gameObject().runtime().system<EventSystem>();
 }
 
 void Selectable::setInteractable(bool value) {

@@ -14,7 +14,7 @@ double engineUnscaledTime() {
 
 VideoSystem::VideoSystem() : VideoSystem(std::make_unique<HeadlessVideo>(engineUnscaledTime)) {}
 
-VideoSystem::VideoSystem(std::unique_ptr<VideoBackend> backend) {
+VideoSystem::VideoSystem(std::unique_ptr<VideoBackend> backend) : EngineSystem(Order::NoHooks) {
     setBackend(std::move(backend));
 }
 
@@ -25,6 +25,8 @@ void VideoSystem::setBackend(std::unique_ptr<VideoBackend> backend) {
     ++generation_;
 }
 
-VideoSystem& VideoSystem::current() { return Runtime::current().video(); }
+VideoSystem& VideoSystem::current() {
+    return Runtime::current().system<VideoSystem>();
+}
 
 }  // namespace Engine

@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/EngineSystem.h"
 #include "platform/video/VideoBackend.h"
 
 namespace Engine {
 
 class HeadlessVideo;
 
-// The engine's full-screen video: headless unless the window back-end puts in a real one. Headless
-// movies are timed on the running engine's unscaled time.
-class VideoSystem {
+// The engine's full-screen video, a system of the runtime: headless unless the window back-end puts in a real
+// one. Headless movies are timed on the running engine's unscaled time.
+class VideoSystem final : public EngineSystem {
 public:
     VideoSystem();
     explicit VideoSystem(std::unique_ptr<VideoBackend> backend);
@@ -22,8 +23,7 @@ public:
     HeadlessVideo* headless() const { return headless_; }
     std::uint64_t generation() const { return generation_; }
 
-    // The video of the engine. Until the Runtime owns a VideoSystem, one process-wide instance stands
-    // in for it; tests give it a fresh back-end with setBackend.
+    // The video of the running engine; tests give it a fresh back-end with setBackend.
     static VideoSystem& current();
 
 private:

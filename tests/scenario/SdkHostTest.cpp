@@ -30,43 +30,16 @@ TEST_F(SdkHostTest, OneHostPerEngineKeptAcrossSceneLoads) {
     EXPECT_EQ(host.gameObject().name(), "SDK");
 }
 
-TEST_F(SdkHostTest, WorkRunsOnALaterFrameNeverInsideTheCall) {
+// The timing rules are the engine's deferred work's (tests/platform/core/DeferredWorkTest.cpp); the
+// host's answers go through it.
+TEST_F(SdkHostTest, AnswersComeThroughTheEnginesDeferredWork) {
     SdkHost& host = SdkHost::ensure();
-    std::vector<int> ran;
-    host.later([&] {
-        ran.push_back(1);
-        host.later([&] { ran.push_back(2); });  // asked from an answer: another frame still
-    });
-    EXPECT_TRUE(ran.empty());
+    bool ran = false;
+    host.later([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(rt.deferredWork().pendingCount(), 1u);
     test.frames(1);
-    EXPECT_EQ(ran, std::vector<int>{1});
-    test.frames(1);
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    EXPECT_EQ(host.pendingCount(), 0u);
-}
-
-TEST_F(SdkHostTest, WorkAskedForDuringAFrameWaitsForTheNextOne) {
-    test.frames(1);
-    SdkHost& host = SdkHost::ensure();
-    struct Asker : Engine::Component {
-        SdkHost* host = nullptr;
-        int* ran = nullptr;
-        bool asked = false;
-        void Update() override {
-            if (asked) return;
-            asked = true;
-            host->later([r = ran] { ++*r; });
-        }
-    };
-    int ran = 0;
-    // Made after the host, so it updates after it: the host has had its turn when the work is asked for.
-    auto& asker = rt.createObject("Asker").AddComponent<Asker>();
-    asker.host = &host;
-    asker.ran = &ran;
-    test.frames(1);
-    EXPECT_EQ(ran, 0);
-    test.frames(1);
-    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(ran);
 }
 
 struct ModeCase {

@@ -9,6 +9,7 @@
 #include "platform/sdk/SdkHost.h"
 #include "platform/ui/Text.h"
 #include "platform/video/HeadlessVideo.h"
+#include "platform/video/VideoSystem.h"
 #include "services/consent/PolicyManager.h"
 #include "tests/scenario/StartupFixture.h"
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SplashAndPolicyTest, TheSplashPlaysItsMovieFullScreenOnBlack) {
     host->start();
     frame();
-    const Engine::HeadlessVideo* video = runtime().video().headless();
+    const Engine::HeadlessVideo* video = runtime().system<Engine::VideoSystem>().headless();
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->played(), std::vector<std::string>{"SplashScreen.mp4"});
     EXPECT_EQ(video->lastPresentation().aspectRatio, Engine::VideoAspectRatio::FitInside);

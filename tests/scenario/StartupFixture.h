@@ -18,6 +18,7 @@
 #include "platform/driver/ScriptDriver.h"
 #include "platform/io/Files.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiInspect.h"
 #include "scenes/GameHost.h"
@@ -79,7 +80,7 @@ protected:
         ASSERT_NE(target, nullptr) << path;
         const auto point = Engine::UiInspect::clickPoint(*target);
         ASSERT_TRUE(point) << path;
-        const auto hits = runtime().eventSystem().raycastAll(*point);
+        const auto hits = runtime().system<Engine::EventSystem>().raycastAll(*point);
         ASSERT_FALSE(hits.empty()) << path;
         Engine::GameObject* top = hits.front().gameObject;
         ASSERT_TRUE(top == target || (top && top->transform().IsChildOf(target->transform())))

@@ -5,7 +5,6 @@
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -14,24 +13,30 @@ namespace {
 
 using ErrorCode = UIMessageRateUs::ReviewErrorCode;
 
-// One step of the platform's review flow. Like every platform stand-in it answers on a later frame,
-// never inside the call that asked.
+// One step of the platform's review flow, answered later.
 struct ReviewStep {
-    std::int64_t askedFrame = 0;
+    bool done = false;
     ErrorCode error = ErrorCode::NoError;
-    bool isDone() const { return Engine::Time::frameCount() > askedFrame; }
+    bool isDone() const { return done; }
 };
 
-// The review manager of the desktop: there is no in-app review here, so every request fails.
+// The review manager of the desktop: there is no in-app review here, so every request fails. Like
+// every platform stand-in it answers on a later frame, never inside the call that asked.
 class DesktopReviewManager {
 public:
-    std::shared_ptr<ReviewStep> RequestReviewFlow() const {
-        return std::make_shared<ReviewStep>(
-            ReviewStep{Engine::Time::frameCount(), ErrorCode::ApiNotAvailable});
-    }
+    std::shared_ptr<ReviewStep> RequestReviewFlow() const { return answerLater(ErrorCode::ApiNotAvailable); }
     std::shared_ptr<ReviewStep> LaunchReviewFlow(const ReviewStep& /*reviewInfo*/) const {
-        return std::make_shared<ReviewStep>(
-            ReviewStep{Engine::Time::frameCount(), ErrorCode::ApiNotAvailable});
+        return answerLater(ErrorCode::ApiNotAvailable);
+    }
+
+private:
+    static std::shared_ptr<ReviewStep> answerLater(ErrorCode inError) {
+        auto step = std::make_shared<ReviewStep>();
+        Engine::Runtime::current().deferredWork().post([step, inError] {
+            step->error = inError;
+            step->done = true;
+        });
+        return step;
     }
 };
 

@@ -48,8 +48,8 @@ void SdlDraw::scene(Runtime& runtime, const SDL_Rect& viewport) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &viewport);
     sprites(runtime);
-    runtime.eventSystem().updateLayouts();
-    for (Canvas* c : runtime.eventSystem().canvases())
+    runtime.system<EventSystem>().updateLayouts();
+    for (Canvas* c : runtime.system<EventSystem>().canvases())
         canvas(*c);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -65,7 +65,7 @@ void SdlDraw::sprites(Runtime& runtime) {
     });
     const float pixelsPerUnit = static_cast<float>(viewport_.h) / (2.0f * camera->orthographicSize);
     for (const SpriteRenderer* r : all) {
-        const SpriteInfo info = runtime.sprites().lookup(r->sprite);
+        const SpriteInfo info = runtime.system<SpriteTable>().lookup(r->sprite);
         const Bounds b = r->bounds();
         const Vector2 c = camera->WorldToScreenPoint(b.center);
         const float w = b.size.x * pixelsPerUnit, h = b.size.y * pixelsPerUnit;
@@ -109,7 +109,7 @@ void SdlDraw::image(const Image& img) {
     SDL_Texture* t = nullptr;
     SpriteInfo info;
     if (!img.sprite().empty()) {
-        info = Runtime::current().sprites().lookup(img.sprite());
+        info = Runtime::current().system<SpriteTable>().lookup(img.sprite());
         t = shapes_.texture(info, static_cast<int>(dst.w), static_cast<int>(dst.h));
     }
     const SDL_Color c = Engine::toSdl(color);

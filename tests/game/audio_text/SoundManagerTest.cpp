@@ -10,6 +10,7 @@
 
 #include "game/audio_text/MusicManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/io/Files.h"
 #include "platform/log/LogCapture.h"
@@ -197,7 +198,7 @@ TEST(SoundManagerWithoutRecord, PlaysNothingAndDoesNotFail) {
     manager.Play("fx_pop");
     manager.PlayMusic("bgm_1");
     manager.ToggleMusic();
-    EXPECT_THAT(test.runtime().audio().headless()->requests(), IsEmpty());
+    EXPECT_THAT(test.runtime().system<Engine::AudioSystem>().headless()->requests(), IsEmpty());
 }
 
 TEST(SoundList, ReadsTheContentFileWithEveryNameTheGamePlays) {

@@ -12,6 +12,7 @@
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
 #include "platform/audio/AudioRequest.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/TestRuntime.h"
@@ -39,7 +40,7 @@ public:
     Vellicor::Models::PersistentData& data() { return *PersistentDataManager::Instance(); }
     TestSupport::TestRuntime& test() { return test_; }
     Engine::Runtime& runtime() { return test_.runtime(); }
-    Engine::HeadlessAudio& audio() { return *runtime().audio().headless(); }
+    Engine::HeadlessAudio& audio() { return *runtime().system<Engine::AudioSystem>().headless(); }
 
     SoundManager& wake(SoundList inList) {
         return runtime().createObject("SoundManager").AddComponent<SoundManager>(std::move(inList));

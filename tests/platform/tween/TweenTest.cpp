@@ -290,7 +290,7 @@ TEST_F(TweenTest, ATransformTweenOfAnObjectDestroyedAtOnceTouchesNothing) {
     rt.frames(8, 0.25);
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_EQ(rt.tweens().activeCount(), 0);
+    EXPECT_EQ(rt.system<Engine::Tweens>().activeCount(), 0);
 }
 
 TEST_F(TweenTest, ATweenOfAComponentDiesWithTheComponentAlone) {
@@ -361,7 +361,23 @@ TEST_F(TweenTest, CallbacksThatKillTheirOwnOrOtherTweensAreSafe) {
     EXPECT_EQ(bCompletions, 1);
     rt.frame(0.25);
     EXPECT_EQ(bCompletions, 1);
-    EXPECT_EQ(rt.tweens().activeCount(), 0);
+    EXPECT_EQ(rt.system<Engine::Tweens>().activeCount(), 0);
+}
+
+// A kill walks the list in place: tweens started by a completion it runs (enough to move the list in
+// memory) are not reached by it, and live on.
+TEST_F(TweenTest, TweensStartedByACompletionThatAKillRunsSurviveTheKill) {
+    float value = 0.0f;
+    float later = 0.0f;
+    counter(value, 0.5f).OnComplete([&] {
+        for (int i = 0; i < 64; ++i)
+            counter(later, 1.0f);
+    });
+    EXPECT_EQ(Tweens::Kill(object, true), 1);
+    EXPECT_EQ(value, 10.0f);
+    EXPECT_EQ(rt.system<Engine::Tweens>().activeCount(), 64);
+    rt.frames(5, 0.25);
+    EXPECT_EQ(later, 10.0f);
 }
 
 TEST_F(TweenTest, ACompletionThatCompletesItsTargetDoesNotRunTwice) {

@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/Camera.h"
+#include "platform/twod/PointerRouter.h"
 #include "platform/twod/SpriteRenderer.h"
 #include "tests/support/TestRuntime.h"
 

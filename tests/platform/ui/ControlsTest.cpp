@@ -242,7 +242,7 @@ TEST(InputFieldShutdownTest, AnEditOpenWhenTheEngineShutsDownIsNotSubmitted) {
         rect.gameObject().AddComponent<Engine::Image>();
         auto& field = rect.gameObject().AddComponent<Engine::InputField>();
         field.onEndEdit.AddListener([&ended](std::string t) { ended.push_back(std::move(t)); });
-        rt.eventSystem().SetSelectedGameObject(&field.gameObject());
+        rt.system<Engine::EventSystem>().SetSelectedGameObject(&field.gameObject());
         field.setText("half a comm");
         ASSERT_TRUE(field.isFocused());
     }

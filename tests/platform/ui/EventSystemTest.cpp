@@ -205,7 +205,9 @@ TEST_F(SelectionTest, PressingAButtonSelectsItForTheFrame) {
     auto& b = button("Ok", {540, 400}, {200, 100}, clicks);
     struct Probe : Engine::Component {
         Engine::GameObject* seen = nullptr;
-        void Update() override { seen = gameObject().runtime().eventSystem().currentSelectedGameObject(); }
+        void Update() override {
+            seen = gameObject().runtime().system<Engine::EventSystem>().currentSelectedGameObject();
+        }
     };
     auto& probe = rt.createObject("Probe").AddComponent<Probe>();
     rt.input().pointerDown(0, screen({540, 400}));

@@ -32,7 +32,7 @@ protected:
 
     // An edit still open at the end would report to listeners of the derived fixtures, which are gone by
     // the time the runtime shuts down.
-    void TearDown() override { rt.eventSystem().SetSelectedGameObject(nullptr); }
+    void TearDown() override { rt.system<Engine::EventSystem>().SetSelectedGameObject(nullptr); }
 
     Engine::Canvas& makeCanvas(const std::string& name, int sortingOrder) {
         auto& object = rt.createObject(name);
@@ -98,7 +98,7 @@ protected:
         rt.input().keyDown(code);
         rt.frame(1.0 / 60);
     }
-    Engine::EventSystem& events() { return rt.eventSystem(); }
+    Engine::EventSystem& events() { return rt.system<Engine::EventSystem>(); }
 };
 
 }  // namespace UiTesting

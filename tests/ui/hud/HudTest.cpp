@@ -10,6 +10,7 @@
 #include "game/board/CreatureMover.h"
 #include "game/framework/GM.h"
 #include "game/framework/Utils.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Image.h"
@@ -183,7 +184,7 @@ TEST(WindowCount, BoardInputWaitsUntilTheLastWindowCloses) {
     ASSERT_NE(creature, nullptr);
     const Engine::Vector2 at = creature->transform().position().xy();
     Listen mails({MailEnum::OPEN_WINDOW, MailEnum::CLOSE_WINDOW});
-    Engine::HeadlessAudio& audio = *world.runtime().audio().headless();
+    Engine::HeadlessAudio& audio = *world.runtime().system<Engine::AudioSystem>().headless();
     audio.takeRequests();
     hud.uiUpgrade->Show();
     hud.uiBoosts->Show();
