@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneMainCombo.h"
+#include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainTemplates.h"
 #include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
@@ -450,7 +451,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
     messages(w, ui);
-    ui.uiBuyEvo = refOf(window<UIBuyEvo>(w, "ui_title_creature_shop"));
+    ui.uiBuyEvo = refOf(SceneMainShop::build(w));
     ui.uiUpgrade = refOf(window<UIUpgrade>(w, "ui_title_upgrades"));
     UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
     boosts.goldDNANewIco = H::badge(boosts.transform()).ref();
