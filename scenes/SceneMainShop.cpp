@@ -89,8 +89,13 @@ void buildRow(Engine::GameObject& root) {
     widget.evoNameText = refOf(H::label(t, "Name", H::left, {300, 50}, {270, 56}, 32));
     widget.purchasedText = refOf(H::label(t, "Purchased", H::left, {260, 0}, {190, 44}, 26));
     widget.evoPurchasedVal = refOf(H::label(t, "PurchasedValue", H::left, {400, 0}, {90, 44}, 26, "0"));
-    widget.coinsPSText = refOf(H::label(t, "Income", H::left, {270, -50}, {210, 44}, 28, "0"));
-    widget.secondsText = refOf(H::label(t, "PerSecond", H::left, {410, -50}, {70, 44}, 28));
+    // The income reads as one text: the number ends where the unit begins.
+    Engine::Text& income = H::label(t, "Income", H::left, {270, -50}, {180, 44}, 28, "0");
+    income.setAlignment(Engine::TextAnchor::MiddleRight);
+    widget.coinsPSText = refOf(income);
+    Engine::Text& perSecond = H::label(t, "PerSecond", H::left, {395, -50}, {70, 44}, 28);
+    perSecond.setAlignment(Engine::TextAnchor::MiddleLeft);
+    widget.secondsText = refOf(perSecond);
     coinButton(t, widget);
     gemButton(t, widget);
     videoButton(t, widget);
