@@ -137,7 +137,7 @@ void UIBuyEvoWidget::refreshLooks(PersistentData& inData) {
     if (Engine::Image* img = evoImg.get()) img->setSprite(Utils::GetCreatureImage(evoLevel, epic, branch));
     GOU::setText(evoNameText, Utils::GetCreatureName(evoLevel, epic, branch));
     GOU::setText(coinsPSText, Utils::RoundNumber(income(inData, skins, branch)));
-    GOU::setText(secondsText, "/" + Localizator::GetLoc("sys_sec"));
+    GOU::setText(secondsText, std::string("/").append(Localizator::GetLoc("sys_sec")));
     GOU::setText(evoPurchasedVal, std::to_string(at(inData.creaturesPurchased, evoLevel)));
 
     evoPrice = coinPrice(inData);
