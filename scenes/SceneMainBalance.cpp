@@ -36,8 +36,9 @@ struct Balance {
     std::vector<int> epicMultiplier{2, 2, 2, 2, 2, 2, 2};
     // One ascension of a world doubles the income of its creatures again.
     std::vector<int> ascendMultiplier{2, 2, 2, 2, 2, 2, 2};
-    // Creature shop price growth per purchase, steeper in later worlds whose incomes grow faster.
-    std::vector<float> BUY_EVO_MULTIPLIER{1.15f, 1.16f, 1.17f, 1.18f, 1.19f, 1.20f, 1.21f};
+    // Creature shop price growth per coin purchase: a tenth in the first world, so a new player buys a
+    // few cheap creatures before merging pays better; steeper in later worlds, whose incomes grow faster.
+    std::vector<float> BUY_EVO_MULTIPLIER{1.1f, 1.16f, 1.17f, 1.18f, 1.19f, 1.20f, 1.21f};
     // Taps the combo bar needs in the first world before any world switch (5 x world + 10).
     int comboMaxTaps = 10;
 };

@@ -19,6 +19,7 @@
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainCombo.h"
+#include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
 #include "ui/boosts/UIBoostX2.h"
@@ -463,7 +464,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
     messages(w, ui);
-    ui.uiBuyEvo = refOf(window<UIBuyEvo>(w, "ui_title_creature_shop"));
+    ui.uiBuyEvo = refOf(SceneMainShop::build(w));
     ui.uiUpgrade = refOf(SceneMainUpgrades::build(w));
     UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
     boosts.goldDNANewIco = H::badge(boosts.transform()).ref();

@@ -33,6 +33,13 @@ public:
     // to the mission's progress.
     void merge() { stages.resize(static_cast<std::size_t>(MAX_STAGES)); }
 
+    // Every stage is built (true for an empty table, which the repair after loading fills).
+    bool completedAll() const {
+        for (const ShuttleStageData& stage : stages)
+            if (stage.substageType != ShuttleSubstageEnum::completed) return false;
+        return true;
+    }
+
     // The programme has started.
     bool IsActive() const { return isActive; }
     void IsActive(bool inValue) { isActive = inValue; }

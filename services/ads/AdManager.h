@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "features/rewards/RewardModel.h"
 #include "platform/core/Component.h"
+#include "services/ads/AdMobType.h"
 
 // The offerwall placements; a placement's name is the one the ad mediation knows.
 enum class OfferWallEnum : std::int32_t { DefaultOfferWall = 0 };
@@ -15,6 +17,11 @@ public:
     static AdManager* instance;
 
     float adGCDTimer = 0.0f;  // seconds before any video may be shown again
+    RewardModel rewardModel;  // the reward of the last request, kept until the next one
+
+    // Starts a rewarded video that pays `reward`; the placement kind is accepted and not used. No ad
+    // mediation is connected yet: the game is saved, the request logged and the no-video popup opens.
+    static void ShowRewardedVideo(AdMobType type, const RewardModel& reward);
 
     void Awake() override;
     void OnDestroy() override;

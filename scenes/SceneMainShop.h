@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+class Transform;
+}
+class UIBuyEvo;
+
+namespace Scenes::SceneMainShop {
+
+// The creature shop window under `windows` (closed): branch tabs, the scroll view that its rows and
+// world headers are built into when it first opens, and the scroll buttons. Every control is named
+// for scripts: rows "Row_L<level>" with "ButtonBuy", "ButtonBuyGems" and "ButtonVideo", headers
+// "Era_<world>", tabs "Tab_<branch>", "ButtonScrollTop" and "ButtonScrollBottom".
+UIBuyEvo& build(Engine::Transform& windows);
+
+}  // namespace Scenes::SceneMainShop
