@@ -10,5 +10,7 @@ cmake --build --preset dev -j "$jobs"
 ctest --preset dev
 
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target test_game
-TSAN_OPTIONS="halt_on_error=1" build/tsan/tests/test_game --gtest_filter='*Thread*'
+cmake --build --preset tsan -j "$jobs" --target test_game test_platform
+for program in test_game test_platform; do
+    TSAN_OPTIONS="halt_on_error=1" "build/tsan/tests/$program" --gtest_filter='*Thread*:-*DeathTest*'
+done

@@ -1,12 +1,12 @@
 #include "core_library/googleplaygames/GPGService.h"
 
-#include <cassert>
 #include <mutex>
 #include <utility>
 
 #include "core_library/googleplaygames/GPGLoad.h"
 #include "core_library/googleplaygames/GPGSave.h"
 #include "platform/config/Settings.h"
+#include "platform/core/MainThreadCheck.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 #include "platform/log/Log.h"
@@ -140,8 +140,8 @@ std::weak_ptr<Engine::DeferredWork> GPGService::mainThreadWork() {
         return {};
     }
     auto& runtime = Engine::Runtime::current();
-    assert(runtime.isMainThread() &&
-           "GPGService is called on the main thread only; a client thread answers through relay()");
+    Engine::MainThreadCheck::require(runtime.isMainThread(),
+                                     "GPGService (a client thread answers through relay())");
     return runtime.deferredWork().handle();
 }
 

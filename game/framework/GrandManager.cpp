@@ -1,7 +1,6 @@
 #include "game/framework/GrandManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "features/calendar/DayManager.h"
 #include "features/calendar/EventManager.h"
@@ -22,6 +21,7 @@
 #include "game/board/DataService.h"
 #include "game/framework/BeanComponent.h"
 #include "game/framework/Publisher.h"
+#include "platform/core/MainThreadCheck.h"
 #include "platform/log/Log.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -222,7 +222,7 @@ std::string GrandManager::beansText() const {
 }
 
 void GrandManager::assertMainThread() const {
-    assert(!publisher || publisher->onMainThread());
+    Engine::MainThreadCheck::require(!publisher || publisher->onMainThread(), "The bean container");
 }
 
 }  // namespace Vellicor::Managers

@@ -1,11 +1,11 @@
 #include "game/framework/Publisher.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <exception>
 
 #include "game/framework/GrandManager.h"
+#include "platform/core/MainThreadCheck.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 
@@ -151,7 +151,7 @@ bool Publisher::onMainThread() const {
 }
 
 void Publisher::assertMainThread() const {
-    assert(onMainThread());
+    Engine::MainThreadCheck::require(onMainThread(), "The mail bus (sendMail, a subscription, the drain)");
 }
 
 std::shared_ptr<Publisher::SubcriberMediator> Publisher::SubcriberMediator::create(

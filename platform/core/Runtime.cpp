@@ -1,7 +1,6 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 #include "platform/backend/Backend.h"
@@ -67,7 +66,8 @@ void Runtime::setDevice(std::unique_ptr<Device> device) {
 }
 
 Runtime& Runtime::current() {
-    assert(g_current && "no engine Runtime is running");
+    if (!g_current)
+        Log::fatal("No engine Runtime is running: create an Engine::Runtime before using the engine");
     return *g_current;
 }
 
@@ -76,7 +76,7 @@ bool Runtime::hasCurrent() {
 }
 
 void Runtime::assertMainThread() const {
-    assert(isMainThread() && "engine call off the main thread");
+    MainThreadCheck::require(isMainThread(), "An engine call (objects, components, scenes, the frame)");
 }
 
 // ---- frame ---------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/EngineSystems.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MainThreadCheck.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -142,9 +142,7 @@ public:
     template <class T>
     T& system() {
         static_assert(std::is_base_of_v<EngineSystem, T>, "a runtime system derives from EngineSystem");
-        assert(isMainThread() &&
-               "Runtime::system is for the main thread; another thread posts its work "
-               "through deferredWork().handle()");
+        MainThreadCheck::require(isMainThread(), "Runtime::system");
         if (T* found = systems_.find<T>()) return *found;
         if constexpr (std::is_constructible_v<T, Runtime&>) {
             return systems_.add(std::make_unique<T>(*this));

@@ -1,5 +1,8 @@
 #include "platform/log/Log.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include <spdlog/logger.h>
@@ -54,6 +57,20 @@ void Log::error(std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.logger->error(text);
+}
+
+void Log::fatal(std::string_view text) {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        s.logger->error(text);
+        const auto& sinks = s.logger->sinks();
+        if (std::find(sinks.begin(), sinks.end(), s.console) == sinks.end())
+            std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
+        s.logger->flush();
+    }
+    std::fflush(nullptr);
+    std::abort();
 }
 
 bool Log::openFile(const std::string& path) {

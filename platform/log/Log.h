@@ -33,6 +33,14 @@ public:
         error(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
 
+    // A broken rule of the program: logs the line as an error, also on standard error when the console
+    // is off (the reason must reach whoever ran it), and stops the program.
+    [[noreturn]] static void fatal(std::string_view text);
+    template <class... A>
+    [[noreturn]] static void fatal(fmt::format_string<A...> f, A&&... args) {
+        fatal(std::string_view(fmt::format(f, std::forward<A>(args)...)));
+    }
+
     // Also writes every line to this file (appending). Returns false when it cannot be opened.
     static bool openFile(const std::string& path);
     static void setConsole(bool enabled);

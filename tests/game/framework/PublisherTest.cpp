@@ -202,14 +202,15 @@ TEST_F(PublisherTest, RemovingWhatIsNotThereChangesNothing) {
     EXPECT_EQ(journal, (Journal{"A:TICK"}));
 }
 
-TEST(PublisherDeathTest, DeliveryOffTheMainThreadIsCaughtInDebugBuilds) {
+TEST(PublisherDeathTest, DeliveryOffTheMainThreadStopsInEveryBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Publisher bus;
-    EXPECT_DEBUG_DEATH(
+    EXPECT_DEATH(
         {
             std::thread other([&bus] { bus.sendMail(MailEnum::TICK); });
             other.join();
         },
-        "onMainThread");
+        "The mail bus .* was called off the main thread.*GM::sendMailMainThread");
 }
 
 }  // namespace
