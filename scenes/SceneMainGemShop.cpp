@@ -123,7 +123,7 @@ void offersPage(UIGemShop& shop, Engine::Transform& page) {
     H::label(t, "Value", H::centre, {-200, -30}, {520, 60}, 44, "+" + std::to_string(gems));
     card.gameObject().AddComponent<UILimitedOffer>().timerText =
         refOf(H::label(t, "Timer", H::centre, {330, 55}, {260, 50}, 30));
-    H::onClick(H::button(t, "ButtonBuy", H::centre, {330, -30}, "ui_btn_buy", true, kRowButton), shop,
+    H::onClick(priceButton(t, "ButtonBuy", {330, -30}, kRowButton, shop.limitedOfferPrice), shop,
                &UIGemShop::Buy_Bundle_LimitedOffer);
 }
 
@@ -146,7 +146,7 @@ void vaultInfo(UIGemVault& vault) {
     Engine::Button& button = H::button(t, "ButtonInfo", H::centre, {420, 330}, "", true, {90, 90});
     H::label(button.transform(), "Mark", H::centre, {0, 0}, {90, 90}, 48, "?");
     UIButtonInfoWidget& info = button.gameObject().AddComponent<UIButtonInfoWidget>();
-    Engine::Image& panel = H::image(t, "InfoPanel", H::centre, {0, -180}, {900, 200}, "ui_bubble", false);
+    Engine::Image& panel = H::image(t, "InfoPanel", H::centre, {0, -180}, {900, 200}, "ui_panel", false);
     info.infoFrameText =
         refOf(H::caption(panel.transform(), "Text", H::centre, {0, 0}, {860, 180}, "ui_gemvault_note", 32));
     info.infoPanel = H::objectOf(panel);

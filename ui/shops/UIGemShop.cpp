@@ -77,6 +77,7 @@ void UIGemShop::UpdateInAppState() {
     GOU::setText(valueGemVault, Utils::Plus(std::to_string(vault)));
     GOU::setText(valueGemVaultOffer, Utils::Plus(std::to_string(2 * vault)));
     GOU::setActive(gemVaultNoAdsLabel, level < 2);
+    showPrice(InAppManager::productLimitedOffer_1500, limitedOfferPrice);
 }
 
 // Price, amount and bonus all come from the row's own bundle, so a row never shows one bundle's price
@@ -89,11 +90,7 @@ void UIGemShop::fillRow(UIShopItem& item, int purchaseLevel) {
         return;
     }
     const ProductStruct& product = products[static_cast<std::size_t>(item.bundleId - 1)];
-    const std::string price = inAppManager ? inAppManager->GetProductLocalizedPriceString(product.productName)
-                                           : std::string(InAppManager::nullProductLocalizedPriceString);
-    GOU::setText(item.priceGem, price);
-    if (Engine::Button* buy = buttonAbove(item.priceGem))
-        buy->setInteractable(price != InAppManager::nullProductLocalizedPriceString);
+    showPrice(product, item.priceGem);
     const int bonus = InAppManager::PurchaseBonusGems(purchaseLevel, product.gemValue);
     GOU::setText(item.valueGem, Utils::Plus(std::to_string(product.gemValue + bonus)));
     GOU::setText(item.bonusGem, std::to_string(bonus));
@@ -102,6 +99,14 @@ void UIGemShop::fillRow(UIShopItem& item, int purchaseLevel) {
         if (Engine::Transform* parent = bonusText->transform().parent())
             if (auto* rect = parent->gameObject().GetComponent<Engine::RectTransform>())
                 Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void UIGemShop::showPrice(const ProductStruct& product, const Engine::Ref<Engine::Text>& priceText) {
+    const std::string price = inAppManager ? inAppManager->GetProductLocalizedPriceString(product.productName)
+                                           : std::string(InAppManager::nullProductLocalizedPriceString);
+    GOU::setText(priceText, price);
+    if (Engine::Button* buy = buttonAbove(priceText))
+        buy->setInteractable(price != InAppManager::nullProductLocalizedPriceString);
 }
 
 void UIGemShop::Buy_Bundle(int bundleId) {

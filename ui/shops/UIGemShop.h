@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "features/store/ProductStruct.h"
 #include "game/framework/BeanTable.h"
 #include "game/framework/Inject.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +39,8 @@ public:
     Engine::Ref<Engine::GameObject> gemVaultNoAdsLabel;  // may be absent
     Engine::Ref<Engine::Button> offerWallButtton;
     Engine::Ref<Engine::Text> offerWallButttonText;
+    // The price on the limited offer's buy button (may be absent), for sale by the same rule as a row.
+    Engine::Ref<Engine::Text> limitedOfferPrice;
 
     // Shows the page of one tab and hides the others.
     void OpenTab(int tabNum);
@@ -55,4 +58,6 @@ public:
 
 private:
     void fillRow(UIShopItem& item, int purchaseLevel);
+    // Writes a product's price on its button, which is for sale only at a price the store knows.
+    void showPrice(const ProductStruct& product, const Engine::Ref<Engine::Text>& priceText);
 };

@@ -109,6 +109,12 @@ TEST(BundleRows, WithoutAStoreEveryRowIsNotForSale) {
         EXPECT_EQ(textOf(row->priceGem), "Not available") << row->gameObject().name();
         EXPECT_FALSE(buyButtonOf(*row).interactable()) << row->gameObject().name();
     }
+    EXPECT_EQ(textOf(shop.limitedOfferPrice), "Not available");
+    EXPECT_FALSE(shop.limitedOfferPrice->transform()
+                     .parent()
+                     ->gameObject()
+                     .GetComponent<Engine::Button>()
+                     ->interactable());
 }
 
 TEST(BundleRows, PriceGemsAndBonusComeFromTheRowsOwnBundleWhereverTheRowSits) {
