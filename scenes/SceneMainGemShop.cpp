@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/store/InAppManager.h"
+#include "game/framework/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -55,7 +56,7 @@ void tabs(UIGemShop& shop) {
         Engine::Image& in = H::image(tab.transform(), "In", H::centre, {0, 0}, {420, 100}, "ui_shade");
         in.setRaycastTarget(false);
         shop.tabButtonsIn.push_back(H::objectOf(in));
-        shop.tabContainers.push_back(H::stretched(t, pages[i], i == 0).gameObject().ref());
+        shop.tabContainers.push_back(H::stretched(t, pages[i]).gameObject().ref());
     }
 }
 
@@ -120,7 +121,7 @@ void offersPage(UIGemShop& shop, Engine::Transform& page) {
     auto& t = card.transform();
     H::caption(t, "Title", H::centre, {-200, 50}, {520, 60}, "ui_title_limited_offer", 36);
     const int gems = InAppManager::productLimitedOffer_1500.gemValue;
-    H::label(t, "Value", H::centre, {-200, -30}, {520, 60}, 44, "+" + std::to_string(gems));
+    H::label(t, "Value", H::centre, {-200, -30}, {520, 60}, 44, Vellicor::Utils::Plus(std::to_string(gems)));
     card.gameObject().AddComponent<UILimitedOffer>().timerText =
         refOf(H::label(t, "Timer", H::centre, {330, 55}, {260, 50}, 30));
     H::onClick(priceButton(t, "ButtonBuy", {330, -30}, kRowButton, shop.limitedOfferPrice), shop,
@@ -162,6 +163,7 @@ UIGemShop& gemShop(Engine::Transform& windows) {
     tabs(shop);
     gemsPage(shop, shop.tabContainers[0]->transform());
     offersPage(shop, shop.tabContainers[1]->transform());
+    shop.OpenTab(0);  // the faces of the tabs match the page shown, however the window is opened
     return shop;
 }
 
