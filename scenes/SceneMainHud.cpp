@@ -19,6 +19,7 @@
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainCombo.h"
+#include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
@@ -108,6 +109,7 @@ void counters(Engine::Transform& hud, UIIngame& ui) {
     ui.alienDNATarget =
         H::objectOf(H::image(t, "AlienDNAIcon", H::right, {-330, -45}, {50, 50}, "fx_alien_dna"));
     ui.alienDNAValueText = refOf(H::label(t, "AlienDNA", H::right, {-160, -45}, {280, 60}, 34, "0"));
+    SceneMainGemShop::gemShopButton(t, ui);
 
     // The egg timer doubles as the way back to the first world, where eggs appear.
     Engine::Image& timer = H::image(hud, "SpawnTimer", H::top, {0, -245}, {320, 36}, "ui_panel");
@@ -289,7 +291,10 @@ void gemVault(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& frame = H::image(hud, "DnaBank", H::topRight, {-110, -300}, {200, 80}, "ui_panel");
     H::onClick(frame.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::ShowGemVault);
     UIDnaBankPanelWidget& bank = frame.gameObject().AddComponent<UIDnaBankPanelWidget>();
-    bank.valueText = refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
+    bank.gemsQuantityText =
+        refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
+    frame.gameObject().AddComponent<Engine::Animator>(
+        std::vector<Engine::AnimatorState>{{"Refresh", 0.3f, false, ""}});
     ui.dnaBankPanel = refOf(bank);
     ui.dnaBankGemTarget = H::objectOf(H::node(frame.transform(), "GemTarget", H::centre, {0, 0}, {10, 10}));
     Engine::Image& reminder =
@@ -473,8 +478,8 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiMergerSpeedup = refOf(window<UIMergerSpeedup>(w, "ui_title_merger"));
     ui.uiResetWorld = refOf(window<UIResetWorld>(w, "ui_title_world_reset", "ui_world_reset_info"));
     ui.uIX2Window = refOf(window<UIX2Window>(w, "ui_title_x2"));
-    ui.uiGemShop = refOf(window<UIGemShop>(w, "ui_title_gem_shop"));
-    ui.uiGemVault = refOf(window<UIGemVault>(w, "ui_title_gem_vault"));
+    ui.uiGemShop = refOf(SceneMainGemShop::gemShop(w));
+    ui.uiGemVault = refOf(SceneMainGemShop::gemVault(w));
     UIPig& pig = window<UIPig>(w, "ui_title_piggy_bank");
     pig.moneyText = refOf(H::label(pig.transform(), "Money", H::centre, {0, 0}, {900, 120}, 60));
     ui.uiPig = refOf(pig);
@@ -721,7 +726,8 @@ void require(SceneBindings& out, const UIIngame& hud) {
         {"UIBoostX2.timerImg", x2 && x2->timerImg},
         {"UIBoostX2.timerText", x2 && x2->timerText},
         {"FXGetSkinWidget.imgEvo", skin && skin->imgEvo},
-        {"UIDnaBankPanelWidget.valueText", field(hud.dnaBankPanel, &UIDnaBankPanelWidget::valueText)},
+        {"UIDnaBankPanelWidget.gemsQuantityText",
+         field(hud.dnaBankPanel, &UIDnaBankPanelWidget::gemsQuantityText)},
         {"UIBoosts.goldDNANewIco", field(hud.uiBoosts, &UIBoosts::goldDNANewIco)},
         {"UIBoosts.boostDNANewIco", field(hud.uiBoosts, &UIBoosts::boostDNANewIco)},
         {"UIMessageNoRoom.messageText", field(hud.uiMessageNoRoom, &UIMessageNoRoom::messageText)},

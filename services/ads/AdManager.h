@@ -28,5 +28,7 @@ public:
 
     // Opens the offerwall of a placement. No ad mediation is connected yet: the request is logged.
     static void showOfferwall(OfferWallEnum placement);
+    // Whether the ad mediation has an offerwall to show; none is connected yet, so never.
+    static bool isOfferwallAvailable() { return false; }
     static std::string_view placementName(OfferWallEnum placement);
 };

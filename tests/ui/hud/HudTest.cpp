@@ -287,11 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Openers, TheGemShopOpensOnItsTabs) {
     BoardWorld world;
     UIIngame& hud = *world.gc()._uiIngame;
+    const auto& pages = hud.uiGemShop->tabContainers;
+    ASSERT_EQ(pages.size(), 2u);
     hud.ShowOfferShop();
-    EXPECT_EQ(hud.uiGemShop->openTab, 1);
+    EXPECT_TRUE(!shown(pages[0]) && shown(pages[1]));
     hud.uiGemShop->Hide();
     hud.ShowGemShop();
-    EXPECT_EQ(hud.uiGemShop->openTab, 0);
+    EXPECT_TRUE(shown(pages[0]) && !shown(pages[1]));
 }
 
 // ---- mail handlers ----
