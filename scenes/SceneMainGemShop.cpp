@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
+#include "scenes/SceneBindings.h"
 #include "ui/hud/UIButtonInfoWidget.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/shops/UIGemShop.h"
@@ -30,6 +31,7 @@ constexpr Vector2 kRowSize{960, 105};
 constexpr Vector2 kRowButton{260, 90};
 constexpr float kFirstRowY = 250;
 constexpr float kRowStep = 120;
+constexpr std::size_t kTabs = 2;  // gems and offers
 
 template <class T>
 Engine::Ref<T> refOf(T& inComponent) {
@@ -46,10 +48,10 @@ Engine::Button& priceButton(Engine::Transform& parent, const std::string& name, 
 
 void tabs(UIGemShop& shop) {
     auto& t = shop.transform();
-    const char* names[] = {"Tab_Gems", "Tab_Offers"};
-    const char* keys[] = {"ui_tab_gems", "ui_tab_offers"};
-    const char* pages[] = {"Page_Gems", "Page_Offers"};
-    for (int i = 0; i < 2; ++i) {
+    const char* names[kTabs] = {"Tab_Gems", "Tab_Offers"};
+    const char* keys[kTabs] = {"ui_tab_gems", "ui_tab_offers"};
+    const char* pages[kTabs] = {"Page_Gems", "Page_Offers"};
+    for (int i = 0; i < static_cast<int>(kTabs); ++i) {
         Engine::Button& tab = H::button(t, names[i], H::centre, {-230 + 460.0f * static_cast<float>(i), 490},
                                         keys[i], true, {420, 100});
         tab.onClick.AddListener([&shop, i] { shop.OpenTab(i); });
@@ -187,6 +189,36 @@ void gemShopButton(Engine::Transform& topPanel, UIIngame& ui) {
     Engine::Button& plus = H::button(topPanel, "ButtonGemShop", H::right, {-50, 30}, "", true, {80, 80});
     H::label(plus.transform(), "Mark", H::centre, {0, 0}, {80, 80}, 48, "+");
     H::onClick(plus, ui, &UIIngame::ShowGemShop);
+}
+
+void require(SceneBindings& out, const UIGemShop* shop, const UIGemVault* vault) {
+    out.require({{"UIIngame.uiGemShop", shop != nullptr}, {"UIIngame.uiGemVault", vault != nullptr}});
+    if (shop) {
+        out.require({{"UIGemShop.levelCurrentText", shop->levelCurrentText},
+                     {"UIGemShop.levelProgressImage", shop->levelProgressImage},
+                     {"UIGemShop.gemVaultItem", shop->gemVaultItem},
+                     {"UIGemShop.gemVaultButton", shop->gemVaultButton},
+                     {"UIGemShop.offerWallButtton", shop->offerWallButtton},
+                     {"UIGemShop.offerWallButttonText", shop->offerWallButttonText},
+                     {"UIGemShop.limitedOfferPrice", shop->limitedOfferPrice}});
+        out.requireEach("UIGemShop.tabContainers", shop->tabContainers, kTabs);
+        out.requireEach("UIGemShop.tabButtonsIn", shop->tabButtonsIn, kTabs);
+        out.requireEach("UIGemShop.shopItems", shop->shopItems, InAppManager::products.size());
+    }
+    if (vault) {
+        out.require({{"UIGemVault.gemsValueText", vault->gemsValueText},
+                     {"UIGemVault.gemsBonusInfoText", vault->gemsBonusInfoText},
+                     {"UIGemVault.gemsBonusValue", vault->gemsBonusValue},
+                     {"UIGemVault.buyButton", vault->buyButton},
+                     {"UIGemVault.buyButtonText", vault->buyButtonText},
+                     {"UIGemVault.LevelInfoWidget", vault->LevelInfoWidget},
+                     {"UIGemVault.bonusLevelText", vault->bonusLevelText},
+                     {"UIGemVault.bonusCapacityText", vault->bonusCapacityText},
+                     {"UIGemVault.bonusAmountText", vault->bonusAmountText},
+                     {"UIGemVault.bonusLevelNextText", vault->bonusLevelNextText},
+                     {"UIGemVault.bonusCapacityNextText", vault->bonusCapacityNextText},
+                     {"UIGemVault.bonusAmountNextText", vault->bonusAmountNextText}});
+    }
 }
 
 }  // namespace Scenes::SceneMainGemShop

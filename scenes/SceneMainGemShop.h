@@ -3,6 +3,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Scenes {
+class SceneBindings;
+}
 class UIGemShop;
 class UIGemVault;
 class UIIngame;
@@ -17,6 +20,8 @@ namespace Scenes::SceneMainGemShop {
 UIGemShop& gemShop(Engine::Transform& windows);
 // The gem vault window, closed: its texts, "ButtonInfo" with its "InfoPanel", and "ButtonBuy".
 UIGemVault& gemVault(Engine::Transform& windows);
+// Lists both windows' references for the scene's binding check.
+void require(SceneBindings& out, const UIGemShop* shop, const UIGemVault* vault);
 // The "+" button by the HUD's gem counter, which opens the gem shop on its gems tab.
 void gemShopButton(Engine::Transform& topPanel, UIIngame& ui);
 

@@ -741,14 +741,10 @@ void require(SceneBindings& out, const UIIngame& hud) {
         {"UIMessageRemoteSaveFound.gemsValueText",
          field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::gemsValueText)},
         {"UIPig.moneyText", field(hud.uiPig, &UIPig::moneyText)},
-        {"UIUpgrade.upgradeContainer", field(hud.uiUpgrade, &UIUpgrade::upgradeContainer)},
-        {"UIUpgrade.upgradeContainerEpic", field(hud.uiUpgrade, &UIUpgrade::upgradeContainerEpic)},
-        {"UIUpgrade.commonButonIn", field(hud.uiUpgrade, &UIUpgrade::commonButonIn)},
-        {"UIUpgrade.epicButtonIn", field(hud.uiUpgrade, &UIUpgrade::epicButtonIn)},
-        {"UIMessageUpgradeInfo.captionText",
-         field(hud.uiMessageUpgradeInfo, &UIMessageUpgradeInfo::captionText)},
-        {"UIMessageUpgradeInfo.infoText", field(hud.uiMessageUpgradeInfo, &UIMessageUpgradeInfo::infoText)},
     });
+    SceneMainShop::require(out, hud.uiBuyEvo.get());
+    SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
+    SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
 }
 
 }  // namespace Scenes::SceneMainHud

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/board/BoardGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/HudUi.h"
+#include "scenes/SceneBindings.h"
 #include "ui/rewards/RewardVideoButtonWidget.h"
 #include "ui/shops/UIBuyEvo.h"
 #include "ui/shops/UIBuyEvoWidget.h"
@@ -130,9 +132,9 @@ Engine::ScrollRect& list(Engine::Transform& window) {
 
 void tabs(Engine::Transform& window, UIBuyEvo& shop) {
     auto& root = H::node(window, "Tabs", H::centre, {0, 480}, {600, 110}, false);
-    const char* names[] = {"Tab_Science", "Tab_Culture", "Tab_War"};
-    const char* keys[] = {"ui_branch_science", "ui_branch_culture", "ui_branch_war"};
-    for (int b = 0; b < 3; ++b) {
+    const char* names[BoardGeometry::BRANCHES] = {"Tab_Science", "Tab_Culture", "Tab_War"};
+    const char* keys[BoardGeometry::BRANCHES] = {"ui_branch_science", "ui_branch_culture", "ui_branch_war"};
+    for (int b = 0; b < BoardGeometry::BRANCHES; ++b) {
         Engine::Button& tab =
             H::button(root.transform(), names[b], H::centre, {-190 + 190.0f * static_cast<float>(b), 0},
                       keys[b], true, {180, 100});
@@ -169,6 +171,17 @@ UIBuyEvo& build(Engine::Transform& windows) {
     shop.buyEvoWidget = {"Row", buildRow};
     shop.eraDividerWidget = {"Era", buildHeader};
     return shop;
+}
+
+void require(SceneBindings& out, const UIBuyEvo* shop) {
+    out.require("UIIngame.uiBuyEvo", shop != nullptr);
+    if (!shop) return;
+    out.require({{"UIBuyEvo.shopContainer", shop->shopContainer},
+                 {"UIBuyEvo.buyEvoWidget", shop->buyEvoWidget},
+                 {"UIBuyEvo.eraDividerWidget", shop->eraDividerWidget},
+                 {"UIBuyEvo.branchSwitcherContainer", shop->branchSwitcherContainer}});
+    out.requireEach("UIBuyEvo.branchButtons", shop->branchButtons,
+                    static_cast<std::size_t>(BoardGeometry::BRANCHES));
 }
 
 }  // namespace Scenes::SceneMainShop

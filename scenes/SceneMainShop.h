@@ -3,6 +3,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Scenes {
+class SceneBindings;
+}
 class UIBuyEvo;
 
 namespace Scenes::SceneMainShop {
@@ -12,5 +15,7 @@ namespace Scenes::SceneMainShop {
 // for scripts: rows "Row_L<level>" with "ButtonBuy", "ButtonBuyGems" and "ButtonVideo", headers
 // "Era_<world>", tabs "Tab_<branch>", "ButtonScrollTop" and "ButtonScrollBottom".
 UIBuyEvo& build(Engine::Transform& windows);
+// Lists the window's references for the scene's binding check.
+void require(SceneBindings& out, const UIBuyEvo* shop);
 
 }  // namespace Scenes::SceneMainShop

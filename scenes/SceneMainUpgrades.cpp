@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
+#include "scenes/SceneBindings.h"
 #include "ui/popups/UIMessageUpgradeInfo.h"
 #include "ui/upgrades/UIUpgrade.h"
 #include "ui/upgrades/UpgradeRows.h"
@@ -138,6 +139,20 @@ UIMessageUpgradeInfo& infoPopup(Engine::Transform& inWindows) {
     popup.captionText = refOf(H::label(t, "Caption", H::centre, {0, 320}, {900, 100}, 48));
     popup.infoText = refOf(H::label(t, "Info", H::centre, {0, 40}, {900, 420}, 36));
     return popup;
+}
+
+void require(SceneBindings& out, const UIUpgrade* window, const UIMessageUpgradeInfo* info) {
+    out.require(
+        {{"UIIngame.uiUpgrade", window != nullptr}, {"UIIngame.uiMessageUpgradeInfo", info != nullptr}});
+    if (window) {
+        out.require({{"UIUpgrade.upgradeContainer", window->upgradeContainer},
+                     {"UIUpgrade.upgradeContainerEpic", window->upgradeContainerEpic},
+                     {"UIUpgrade.commonButonIn", window->commonButonIn},
+                     {"UIUpgrade.epicButtonIn", window->epicButtonIn}});
+    }
+    if (info)
+        out.require({{"UIMessageUpgradeInfo.captionText", info->captionText},
+                     {"UIMessageUpgradeInfo.infoText", info->infoText}});
 }
 
 }  // namespace Scenes::SceneMainUpgrades

@@ -11,6 +11,7 @@ struct BoardGeometry {
     static constexpr int TOP_LEVEL = WORLDS * LEVELS_PER_WORLD;
     // Creature templates, saved flags and prices are indexed by level: the egg (level 0) and every level.
     static constexpr int TEMPLATES = TOP_LEVEL + 1;
+    static constexpr int BRANCHES = 3;  // BranchType: science, culture, war
     static constexpr int FIRST_BRANCH_WORLD = 5;
     static constexpr int LAST_SHARED_LEVEL = FIRST_BRANCH_WORLD * LEVELS_PER_WORLD;
     static constexpr int BRANCH_LEVEL = LAST_SHARED_LEVEL + 1;  // the first level that exists once per branch
