@@ -44,9 +44,11 @@ constexpr float kTenfoldChancePerUpgrade = 0.01f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kPartsDelay = 0.25f;
 
-std::shared_ptr<Vellicor::Models::PersistentData> record() {
-    if (GameController* gc = GameController::instance; gc && gc->_dataManager) return gc->_dataManager;
-    return PersistentDataManager::Instance();
+// The live record, read by every creature every frame: a plain pointer, since the controller or the
+// persistent manager holds it and it is replaced only between frames (best copy, reset).
+Vellicor::Models::PersistentData* record() {
+    if (GameController* gc = GameController::instance; gc && gc->_dataManager) return gc->_dataManager.get();
+    return PersistentDataManager::Instance().get();
 }
 
 Engine::Vector2 randomPointIn(const Engine::BoxCollider2D* inArea, Engine::Vector2 inFallback) {
@@ -133,7 +135,7 @@ Engine::Routine CreatureMover::startRoutine() {
 
 void CreatureMover::Update() {
     if (_transformCreatureMover) _transformCreatureMover->advance();
-    const auto& data = record();
+    const auto* data = record();
     if (!isDragging &&
         Engine::Vector2::Distance(transform().position().xy(), targetPosition) <= AT_TARGET_DISTANCE) {
         if (data && data->firstEggClicked && data->secondEggClicked && data->mergedFirstTime &&
@@ -158,7 +160,7 @@ void CreatureMover::Update() {
 }
 
 void CreatureMover::nudgeTutorial() {
-    const auto& data = record();
+    const auto* data = record();
     GameController* gc = _GC();
     if (!data || !gc) return;
     Tutorial* tutorial = gc->_tutorial.get();
@@ -172,7 +174,7 @@ void CreatureMover::nudgeTutorial() {
 
 void CreatureMover::payPassiveIncome() {
     if (creatureLevel <= 0 || Engine::Time::time() - coinSpawnTime < coinSpawnCooldown) return;
-    const auto& data = record();
+    const auto* data = record();
     GameController* gc = _GC();
     // Before the tutorial's first merge nothing is paid and the clock is not reset, so the first
     // payment comes at once afterwards.
@@ -183,7 +185,7 @@ void CreatureMover::payPassiveIncome() {
 }
 
 float CreatureMover::eraFactor() const {
-    const auto& data = record();
+    const auto* data = record();
     if (!data) return 1.0f;
     const auto& timers = data->x2Data.eraTimers;
     const bool running = creatureWorld >= 0 && static_cast<std::size_t>(creatureWorld) < timers.size() &&
@@ -202,7 +204,7 @@ void CreatureMover::spawnCoin() {
 
 void CreatureMover::SetNewTarget() {
     GOU::setActive(moveFX, false);
-    const auto& data = record();
+    const auto* data = record();
     const bool tutorialRuns = data && data->tutorialStep < TutorialStep::beforeClickShop;
     if (tutorialRuns) {
         // The first eggs of the tutorial sit at fixed spots; nothing else moves yet.
@@ -292,7 +294,7 @@ void CreatureMover::OnMouseDown() {
 
 void CreatureMover::OnMouseDrag() {
     if (IsUiActive() || isTransferring || isDragStopped || toDeath) return;
-    const auto& data = record();
+    const auto* data = record();
     if (!data || data->tutorialStep < TutorialStep::mergeCreature) return;
     const Engine::Vector2 pointer = pointerWorld();
     if (isDragging) {

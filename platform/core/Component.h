@@ -41,9 +41,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base steps only note that the class has no such step, so the runtime stops calling it: most
+    // components have none, and a full board holds thousands of them. Overrides never call these.
+    virtual void FixedUpdate() { steplessHooks_ |= FIXED_STEP; }
+    virtual void Update() { steplessHooks_ |= UPDATE_STEP; }
+    virtual void LateUpdate() { steplessHooks_ |= LATE_STEP; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -85,7 +87,9 @@ private:
     bool started_ = false;
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
-    std::size_t liveIndex_ = 0;  // place in the runtime's list of enabled components
+    static constexpr std::uint8_t FIXED_STEP = 1, UPDATE_STEP = 2, LATE_STEP = 4;
+    std::uint8_t steplessHooks_ = 0;  // the per-frame steps this class does not override
+    std::size_t liveIndex_ = 0;       // place in the runtime's list of enabled components
 };
 
 }  // namespace Engine

@@ -96,17 +96,17 @@ void Runtime::runFrame(Backend* backend, double unscaledSeconds) {
         backend->pollEvents(*this);
         unscaledSeconds = backend->nextFrameSeconds();
     }
-    beginFrame(unscaledSeconds);     // 1
-    runFixedSteps();                 // 2
-    runStarts();                     // 3
-    deferred_->drain();              // 4
-    runUpdates(&Component::Update);  // 5
-    runRoutines();                   // 6
-    systems_.forEach(                // 7
+    beginFrame(unscaledSeconds);                             // 1
+    runFixedSteps();                                         // 2
+    runStarts();                                             // 3
+    deferred_->drain();                                      // 4
+    runUpdates(&Component::Update, Component::UPDATE_STEP);  // 5
+    runRoutines();                                           // 6
+    systems_.forEach(                                        // 7
         [this](EngineSystem& s) { s.afterRoutines(time_.deltaTime, time_.unscaledDeltaTime); });
-    runUpdates(&Component::LateUpdate);   // 8
-    endFrame();                           // 9
-    if (backend) backend->render(*this);  // 10
+    runUpdates(&Component::LateUpdate, Component::LATE_STEP);  // 8
+    endFrame();                                                // 9
+    if (backend) backend->render(*this);                       // 10
 }
 
 void Runtime::frames(int count, double unscaledSeconds) {
@@ -135,7 +135,9 @@ void Runtime::runFixedSteps() {
     while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         input_.beginFixedStep();
-        forEachLive([](Component& c) { c.FixedUpdate(); });
+        forEachLive([](Component& c) {
+            if (!(c.steplessHooks_ & Component::FIXED_STEP)) c.FixedUpdate();
+        });
     }
 }
 
@@ -153,9 +155,9 @@ void Runtime::runStarts() {
     }
 }
 
-void Runtime::runUpdates(void (Component::*hook)()) {
-    forEachLive([hook](Component& c) {
-        if (c.started_) (c.*hook)();
+void Runtime::runUpdates(void (Component::*hook)(), std::uint8_t steplessBit) {
+    forEachLive([hook, steplessBit](Component& c) {
+        if (c.started_ && !(c.steplessHooks_ & steplessBit)) (c.*hook)();
     });
 }
 

@@ -176,7 +176,7 @@ private:
     void beginFrame(double unscaledSeconds);
     void runFixedSteps();
     void runStarts();
-    void runUpdates(void (Component::*hook)());
+    void runUpdates(void (Component::*hook)(), std::uint8_t steplessBit);
     void runRoutines();
     void endFrame();
     void processDestroys(bool all);

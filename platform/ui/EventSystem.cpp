@@ -126,8 +126,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 // ---- the frame -----------------------------------------------------------------------------------
 
 void EventSystem::process(Input& input) {
-    updateLayouts();
     const auto events = input.pointerEvents();
+    // Raycasts read the layout; a frame without pointer or wheel input makes none here, and every
+    // canvas brings its layout up to date in LateUpdate anyway.
+    if (!events.empty() || input.scrollAmount() != 0.0f) updateLayouts();
     for (const auto& e : events) {
         switch (e.kind) {
             case Input::PointerEvent::Down:
