@@ -24,7 +24,7 @@ public:
 
     // Step 1 of the frame, right after the back-end's input events: this frame's input.
     virtual void onInput(Runtime& /*runtime*/, Input& /*input*/) {}
-    // Step 6, right after the routines: the frame's scaled and unscaled seconds.
+    // Step 7, right after the routines: the frame's scaled and unscaled seconds.
     virtual void afterRoutines(float /*scaledSeconds*/, float /*unscaledSeconds*/) {}
 
     Order order() const { return order_; }
