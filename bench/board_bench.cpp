@@ -4,23 +4,15 @@
 // one minute against one of thirty days.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
-#include "game/board/CreatureMover.h"
+#include "bench/support/GameSceneBench.h"
 #include "game/board/BoardGeometry.h"
+#include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
-#include "game/save/GameDataManager.h"
 #include "game/save/PersistentData.h"
-#include "game/save/PersistentDataManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/io/Files.h"
-#include "platform/log/Log.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Random.h"
-#include "scenes/SceneMain.h"
 #include "tests/records/BoardRecord.h"
 
 namespace {
@@ -29,7 +21,7 @@ using Vellicor::Models::PersistentData;
 
 constexpr int kWorlds = BoardGeometry::WORLDS;
 constexpr int kSlots = BoardGeometry::SLOTS;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = Bench::GameSceneBench::FRAME;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 std::shared_ptr<PersistentData> fullBoard(std::int64_t inNowTicks, bool inFilled) {
@@ -41,56 +33,14 @@ std::shared_ptr<PersistentData> fullBoard(std::int64_t inNowTicks, bool inFilled
     return built.record();
 }
 
-// One game scene over the full board, entered as the loader leaves it.
-class FullBoard {
+// One game scene over the full board (or an empty one), entered as the loader leaves it.
+class FullBoard : public Bench::GameSceneBench {
 public:
     explicit FullBoard(bool inFilled = true)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("board_bench_" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(dir_);
-        Engine::Log::setConsole(false);
-        Engine::Runtime::Options options;
-        options.dataDir = dir_.string();
-        auto clock = std::make_unique<Engine::FakeClock>();
-        clock_ = clock.get();
-        options.clock = std::move(clock);
-        options.random = std::make_unique<Engine::Random>(7u);
-        runtime_ = std::make_unique<Engine::Runtime>(std::move(options));
-        runtime_->files().write(runtime_->files().persistentDataPath() + "/state.json",
-                                fullBoard(clock_->localTicks(), inFilled)->toJson());
-        runtime_->createObject("PersistentManager")
-            .AddComponent<PersistentDataManager>()
-            .coordinator()
-            ->StartGame(true);
-        runtime_->registerScene(Scenes::SceneMainName, Scenes::buildSceneMain);
-        runtime_->loadScene(Scenes::SceneMainName);
-        runtime_->frames(2, kFrame);
-    }
-    ~FullBoard() {
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    FullBoard(const FullBoard&) = delete;
-    FullBoard& operator=(const FullBoard&) = delete;
+        : GameSceneBench("board_bench",
+                         [inFilled](std::int64_t inNow) { return fullBoard(inNow, inFilled); }) {}
 
-    Engine::Runtime& runtime() { return *runtime_; }
-    Engine::FakeClock& clock() { return *clock_; }
     GameController& gc() { return *GameController::instance; }
-
-    int creatures() {
-        int n = 0;
-        for (const auto* grid : {&gc().creaturesArray, &gc().creaturesArrayCulture, &gc().creaturesArrayWar})
-            for (int w = 0; w < kWorlds; ++w)
-                for (int s = 0; s < kSlots; ++s)
-                    n += GameController::moverAt(*grid, w, s) ? 1 : 0;
-        return n;
-    }
-
-private:
-    std::filesystem::path dir_;
-    Engine::FakeClock* clock_ = nullptr;
-    std::unique_ptr<Engine::Runtime> runtime_;
 };
 
 void BM_FullBoardFrame(benchmark::State& state) {
