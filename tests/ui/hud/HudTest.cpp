@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "services/ads/Interstitial.h"
 #include "tests/gamesupport/BoardTestSupport.h"
+#include "tests/gamesupport/UiReads.h"
 #include "ui/boosts/UIBoostX2.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIResetWorld.h"
@@ -37,6 +38,10 @@
 
 namespace {
 
+using UiReads::caseName;
+using UiReads::shown;
+using UiReads::textOf;
+
 using BoardTest::BoardWorld;
 using BoardTest::Listen;
 using BoardTest::PersistentData;
@@ -44,22 +49,6 @@ using Vellicor::Localizator;
 using Vellicor::Utils;
 using Vellicor::Managers::GM;
 using Vellicor::Observer::MailEnum;
-
-std::string textOf(const Engine::Ref<Engine::Text>& inText) {
-    return inText ? inText->text() : "<unbound>";
-}
-
-bool shown(const Engine::Ref<Engine::GameObject>& inObject) {
-    return inObject && inObject->activeSelf();
-}
-
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& inInfo) {
-    std::string name = inInfo.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-}
 
 // The income the creatures of the board earn by themselves, before the HUD's world factors.
 float creatureIncome(BoardWorld& inWorld, int inWorldIndex) {

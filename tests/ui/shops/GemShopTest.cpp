@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "tests/gamesupport/BoardScenario.h"
 #include "tests/gamesupport/BoardTestSupport.h"
+#include "tests/gamesupport/UiReads.h"
 #include "ui/hud/UIButtonInfoWidget.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/shops/UIDnaBankPanelWidget.h"
@@ -23,21 +24,12 @@
 
 namespace {
 
+using UiReads::caseName;
+using UiReads::shown;
+using UiReads::textOf;
+
 using BoardTest::BoardWorld;
 using Vellicor::Localizator;
-
-std::string textOf(const Engine::Ref<Engine::Text>& inText) {
-    return inText ? inText->text() : "<unbound>";
-}
-
-bool shown(const Engine::Ref<Engine::GameObject>& inObject) {
-    return inObject && inObject->activeSelf();
-}
-
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& inInfo) {
-    return inInfo.param.name;
-}
 
 // The buy button of a row: the parent of its price.
 const Engine::Button& buyButtonOf(const UIShopItem& inRow) {
