@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,8 +90,8 @@ private:
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
     static constexpr std::uint8_t FIXED_STEP = 1, UPDATE_STEP = 2, LATE_STEP = 4;
-    std::uint8_t steplessHooks_ = 0;  // the per-frame steps this class does not override
-    std::size_t liveIndex_ = 0;       // place in the runtime's list of enabled components
+    std::uint8_t steplessHooks_ = 0;          // the per-frame steps this class does not override
+    std::array<std::size_t, 4> liveIndex_{};  // place in each of the runtime's lists of enabled components
 };
 
 }  // namespace Engine

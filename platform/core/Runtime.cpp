@@ -96,17 +96,17 @@ void Runtime::runFrame(Backend* backend, double unscaledSeconds) {
         backend->pollEvents(*this);
         unscaledSeconds = backend->nextFrameSeconds();
     }
-    beginFrame(unscaledSeconds);                             // 1
-    runFixedSteps();                                         // 2
-    runStarts();                                             // 3
-    deferred_->drain();                                      // 4
-    runUpdates(&Component::Update, Component::UPDATE_STEP);  // 5
-    runRoutines();                                           // 6
-    systems_.forEach(                                        // 7
+    beginFrame(unscaledSeconds);                                             // 1
+    runFixedSteps();                                                         // 2
+    runStarts();                                                             // 3
+    deferred_->drain();                                                      // 4
+    runStep(UPDATE_LIVE, &Component::Update, Component::UPDATE_STEP, true);  // 5
+    runRoutines();                                                           // 6
+    systems_.forEach(                                                        // 7
         [this](EngineSystem& s) { s.afterRoutines(time_.deltaTime, time_.unscaledDeltaTime); });
-    runUpdates(&Component::LateUpdate, Component::LATE_STEP);  // 8
-    endFrame();                                                // 9
-    if (backend) backend->render(*this);                       // 10
+    runStep(LATE_LIVE, &Component::LateUpdate, Component::LATE_STEP, true);  // 8
+    endFrame();                                                              // 9
+    if (backend) backend->render(*this);                                     // 10
 }
 
 void Runtime::frames(int count, double unscaledSeconds) {
@@ -135,9 +135,7 @@ void Runtime::runFixedSteps() {
     while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         input_.beginFixedStep();
-        forEachLive([](Component& c) {
-            if (!(c.steplessHooks_ & Component::FIXED_STEP)) c.FixedUpdate();
-        });
+        runStep(FIXED_LIVE, &Component::FixedUpdate, Component::FIXED_STEP, false);
     }
 }
 
@@ -155,33 +153,54 @@ void Runtime::runStarts() {
     }
 }
 
-void Runtime::runUpdates(void (Component::*hook)(), std::uint8_t steplessBit) {
-    forEachLive([hook, steplessBit](Component& c) {
-        if (c.started_ && !(c.steplessHooks_ & steplessBit)) (c.*hook)();
-    });
+void Runtime::runStep(LiveListId list, void (Component::*hook)(), std::uint8_t steplessBit, bool afterStart) {
+    forEachLive(
+        [this, list, hook, steplessBit, afterStart](Component& c) {
+            if (afterStart && !c.started_) return;
+            (c.*hook)();
+            if (c.steplessHooks_ & steplessBit) removeLive(list, c);  // the class has no such step
+        },
+        list);
 }
 
 template <class F>
-void Runtime::forEachLive(F&& f) {
+void Runtime::forEachLive(F&& f, LiveListId list) {
     ++passDepth_;
-    const std::size_t count = liveList_.size();  // components enabled during the pass wait for the next
+    const auto& entries = live_[list].entries;
+    const std::size_t count = entries.size();  // components enabled during the pass wait for the next
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = liveList_[i];
+        Component* c = entries[i];
         if (c && c->live_) f(*c);
     }
     if (--passDepth_ == 0) endPass();
 }
 
+void Runtime::addLive(LiveListId list, Component& component) {
+    component.liveIndex_[list] = live_[list].entries.size();
+    live_[list].entries.push_back(&component);
+}
+
+void Runtime::removeLive(LiveListId list, Component& component) {
+    auto& entries = live_[list].entries;
+    const std::size_t at = component.liveIndex_[list];
+    if (at < entries.size() && entries[at] == &component) {
+        entries[at] = nullptr;
+        live_[list].holes = true;
+    }
+}
+
 void Runtime::endPass() {
-    if (liveHoles_) {
+    for (std::size_t list = 0; list < LIVE_LISTS; ++list) {
+        if (!live_[list].holes) continue;
+        auto& entries = live_[list].entries;
         std::size_t kept = 0;
-        for (Component* c : liveList_) {
+        for (Component* c : entries) {
             if (!c) continue;
-            c->liveIndex_ = kept;
-            liveList_[kept++] = c;
+            c->liveIndex_[list] = kept;
+            entries[kept++] = c;
         }
-        liveList_.resize(kept);
-        liveHoles_ = false;
+        entries.resize(kept);
+        live_[list].holes = false;
     }
     auto dead = std::move(graveyard_);
     graveyard_.clear();
@@ -232,18 +251,18 @@ void Runtime::wake(Component& component) {
 
 void Runtime::enable(Component& component) {
     component.live_ = true;
-    component.liveIndex_ = liveList_.size();
-    liveList_.push_back(&component);
+    addLive(ALL_LIVE, component);
+    if (!(component.steplessHooks_ & Component::FIXED_STEP)) addLive(FIXED_LIVE, component);
+    if (!(component.steplessHooks_ & Component::UPDATE_STEP)) addLive(UPDATE_LIVE, component);
+    if (!(component.steplessHooks_ & Component::LATE_STEP)) addLive(LATE_LIVE, component);
     if (!component.started_) pendingStarts_.push_back(component.weak_from_this());
     component.OnEnable();
 }
 
 void Runtime::disable(Component& component) {
     component.live_ = false;
-    if (component.liveIndex_ < liveList_.size() && liveList_[component.liveIndex_] == &component) {
-        liveList_[component.liveIndex_] = nullptr;
-        liveHoles_ = true;
-    }
+    for (std::size_t list = 0; list < LIVE_LISTS; ++list)
+        removeLive(static_cast<LiveListId>(list), component);
     stopRoutinesOf(component);
     component.OnDisable();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -159,6 +160,12 @@ public:
     void onActiveChanged(GameObject& object, bool nowActive);
 
 private:
+    // The lists of enabled components (see live_).
+    enum LiveListId : std::size_t { ALL_LIVE, FIXED_LIVE, UPDATE_LIVE, LATE_LIVE, LIVE_LISTS };
+    struct LiveList {
+        std::vector<Component*> entries;
+        bool holes = false;
+    };
     struct RoutineEntry {
         std::uint64_t id;
         std::weak_ptr<Component> owner;
@@ -176,7 +183,7 @@ private:
     void beginFrame(double unscaledSeconds);
     void runFixedSteps();
     void runStarts();
-    void runUpdates(void (Component::*hook)(), std::uint8_t steplessBit);
+    void runStep(LiveListId list, void (Component::*hook)(), std::uint8_t steplessBit, bool afterStart);
     void runRoutines();
     void endFrame();
     void processDestroys(bool all);
@@ -191,7 +198,9 @@ private:
     void destroyComponentNow(Component& component);
     void flushWakes();
     template <class F>
-    void forEachLive(F&& f);
+    void forEachLive(F&& f, LiveListId list = ALL_LIVE);
+    void addLive(LiveListId list, Component& component);
+    void removeLive(LiveListId list, Component& component);
     void endPass();
     void assertMainThread() const;
 
@@ -217,11 +226,11 @@ private:
     std::optional<std::string> pendingLoad_;
     std::deque<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
-    // Enabled components in enable order. A pass walks the entries that existed when it began; a
-    // component disabled meanwhile leaves a hole (compacted after the pass), and objects destroyed
-    // during a pass stay alive in the graveyard until it ends.
-    std::vector<Component*> liveList_;
-    bool liveHoles_ = false;
+    // Enabled components in enable order: every one (pauses, quits), and one list per per-frame step,
+    // which a component leaves once its class turns out not to have that step. A pass walks the
+    // entries that existed when it began; a component disabled meanwhile leaves a hole (compacted
+    // after the pass), and objects destroyed during a pass stay alive in the graveyard until it ends.
+    std::array<LiveList, LIVE_LISTS> live_;
     int passDepth_ = 0;
     std::vector<std::shared_ptr<void>> graveyard_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;

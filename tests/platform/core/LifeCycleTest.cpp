@@ -228,4 +228,31 @@ TEST_F(LifeCycleTest, ComponentsDestroyedOrDisabledDuringAPassAreSafeAndSkipped)
     EXPECT_EQ(take(), (std::vector<std::string>{"b.Update", "b.LateUpdate"}));
 }
 
+// A class with only some per-frame steps: the runtime stops asking it for the others, and that must not
+// cost it the steps it has, nor the others their order, across a disable and a re-enable.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(std::vector<std::string>& log) : log_(log) {}
+    void LateUpdate() override { log_.push_back("late.LateUpdate"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(LifeCycleTest, ClassesWithoutAStepKeepTheStepsTheyHaveInEnableOrder) {
+    auto& a = rt.createObject("A").AddComponent<Recorder>(log, "a");
+    auto& late = rt.createObject("Late").AddComponent<LateOnly>(log);
+    auto& b = rt.createObject("B").AddComponent<Recorder>(log, "b");
+    rt.frames(2);  // the second frame runs without asking LateOnly for an Update
+    late.setEnabled(false);
+    late.setEnabled(true);
+    a.setEnabled(false);
+    a.setEnabled(true);
+    log.clear();
+    rt.frame(0.02);  // one fixed step
+    (void)b;
+    EXPECT_EQ(log, (std::vector<std::string>{"b.FixedUpdate", "a.FixedUpdate", "b.Update", "a.Update",
+                                             "b.LateUpdate", "late.LateUpdate", "a.LateUpdate"}));
+}
+
 }  // namespace
