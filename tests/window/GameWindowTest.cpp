@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "game/board/ComboLine.h"
@@ -12,14 +15,19 @@
 #include "platform/input/Input.h"
 #include "platform/twod/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/gamesupport/BoardScenario.h"
+#include "tests/support/TempDir.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/shops/UIBuyEvoWidget.h"
+#include "ui/upgrades/UIBuyUpgradeWidget.h"
 
 namespace {
 
 using BoardScenarioTest::BoardScenario;
 using Vellicor::Utils;
+using Vellicor::Models::PersistentData;
 
 // The game scene in a real window, played with mouse events put on SDL's own queue, so they take the
 // same way in as the player's mouse: the window's event poll, its point mapping and the engine's input.
@@ -29,28 +37,34 @@ protected:
         std::string error;
         auto window = Engine::SdlBackend::create({}, error);
         ASSERT_TRUE(window) << error;
-        game_ = std::make_unique<BoardScenario>(
-            [](auto& d) {
-                d.worldUnlocked = 1;
-                d.gems = 7;
-                BoardScenarioTest::knowUpTo(d, 8);
-                BoardScenarioTest::put(d, 0, 0, 3);
-            },
-            true, std::move(window));
+        window_ = window.get();
+        game_ =
+            std::make_unique<BoardScenario>([this](PersistentData& d) { seed(d); }, true, std::move(window));
         game_->spreadOut();
         game_->run("frames 2");
         const Engine::Input& input = runtime().input();
         ASSERT_EQ(input.screenHeight(), 960) << "the mapping below assumes an unscaled portrait window";
     }
 
+    virtual void seed(PersistentData& d) {
+        d.worldUnlocked = 1;
+        d.gems = 7;
+        BoardScenarioTest::knowUpTo(d, 8);
+        BoardScenarioTest::put(d, 0, 0, 3);
+    }
+
     Engine::Runtime& runtime() { return game_->host().runtime(); }
     GameController& board() { return *GameController::instance; }
     UIIngame& hud() { return *board()._uiIngame; }
 
-    // A board point in window coordinates (y down).
+    // A screen point (y up) in window coordinates (y down).
+    SDL_Point toWindow(Engine::Vector2 inScreen) {
+        return {static_cast<int>(inScreen.x),
+                runtime().input().screenHeight() - static_cast<int>(inScreen.y)};
+    }
+    // A board point in window coordinates.
     SDL_Point windowPoint(Engine::Vector3 inWorld) {
-        const Engine::Vector2 screen = Engine::Camera::main()->WorldToScreenPoint(inWorld);
-        return {static_cast<int>(screen.x), runtime().input().screenHeight() - static_cast<int>(screen.y)};
+        return toWindow(Engine::Camera::main()->WorldToScreenPoint(inWorld));
     }
 
     void mouse(Uint32 inType, SDL_Point inAt) {
@@ -75,6 +89,7 @@ protected:
         mouse(SDL_MOUSEBUTTONUP, inAt);
     }
 
+    Engine::SdlBackend* window_ = nullptr;  // owned by the game
     std::unique_ptr<BoardScenario> game_;
 };
 
@@ -115,6 +130,179 @@ TEST_F(GameWindow, ClicksOnACreatureFillTheComboBarAndTheHudCountsLive) {
     EXPECT_NE(hud().coinsValueText->text(), coinsText);
     EXPECT_EQ(hud().gemsValueText->text(), "7");
     EXPECT_NE(hud().coinsPSValueText->text().rfind("0/", 0), 0u) << "a creature earns every second";
+}
+
+// ---- the shops and the upgrades window ----
+
+const std::string kWindows = "HUD/Windows/";
+const std::string kShop = kWindows + "UIBuyEvo";
+
+std::string creatureRow(int inLevel) {
+    return kShop + "/Scroll/Content/Row_L" + std::to_string(inLevel);
+}
+
+bool inside(SDL_Rect inArea, SDL_Point inPoint) {
+    return SDL_PointInRect(&inPoint, &inArea) == SDL_TRUE;
+}
+
+// The share of an area's pixels that are not its most common colour, the plain background the rows lie
+// on. Rows bring icons, texts and buttons; a frame with only its title leaves the area one colour.
+float busyShare(const Engine::SdlBackend::Picture& inPicture, SDL_Rect inArea) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = inArea.y; y < inArea.y + inArea.h; ++y)
+        for (int x = inArea.x; x < inArea.x + inArea.w; ++x)
+            ++counts[inPicture.at(x, y) & 0xffffffu];
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        most = std::max(most, n);
+    const int all = inArea.w * inArea.h;
+    return all > 0 ? static_cast<float>(all - most) / static_cast<float>(all) : 0.0f;
+}
+
+// The game with coins and gems to spend and levels up to 10 known: the creature shop lists rows 1 to 8
+// over two worlds, more than its view holds.
+class ShopWindows : public GameWindow {
+protected:
+    void seed(PersistentData& d) override {
+        GameWindow::seed(d);
+        BoardScenarioTest::knowUpTo(d, 10);
+        d.Coins(1e6f);
+        d.gems = 50;
+    }
+
+    // A shown UI object's rectangle in window coordinates.
+    SDL_Rect rectOf(const std::string& inPath) {
+        Engine::GameObject* object = runtime().find(inPath);
+        const auto* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
+        if (!rect) {
+            ADD_FAILURE() << "no UI object shown at " << inPath;
+            return {};
+        }
+        const Engine::Rect r = rect->screenRect();
+        const SDL_Point topLeft = toWindow({r.x, r.y + r.height});
+        return {topLeft.x, topLeft.y, static_cast<int>(r.width), static_cast<int>(r.height)};
+    }
+
+    SDL_Point centreOf(const std::string& inPath) {
+        const SDL_Rect r = rectOf(inPath);
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    // A mouse click where the object is drawn, then the frame in which a window builds its rows.
+    void clickOn(const std::string& inPath) {
+        click(centreOf(inPath));
+        game_->run("frames 1");
+    }
+
+    // Where every window shows its rows: below its tabs, above its close button, inside its lists' sides
+    // (fractions of the window's height from its top and of its width).
+    SDL_Rect rowArea(const std::string& inWindow) {
+        const SDL_Rect w = rectOf(inWindow);
+        const auto along = [](int inStart, int inLength, float inFraction) {
+            return inStart + static_cast<int>(static_cast<float>(inLength) * inFraction);
+        };
+        const int left = along(w.x, w.w, 0.08f), right = along(w.x, w.w, 0.92f);
+        const int top = along(w.y, w.h, 0.35f), bottom = along(w.y, w.h, 0.68f);
+        return {left, top, right - left, bottom - top};
+    }
+
+    Engine::SdlBackend::Picture shot() {
+        const std::string file = shots_.file("shot" + std::to_string(++shotCount_) + ".png");
+        window_->requestScreenshot(file);
+        game_->run("frames 1");
+        Engine::SdlBackend::Picture picture;
+        EXPECT_TRUE(window_->lastScreenshotOk() && Engine::SdlBackend::readPng(file, picture)) << file;
+        return picture;
+    }
+
+    template <class T>
+    T* componentAt(const std::string& inPath) {
+        Engine::GameObject* object = runtime().find(inPath);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    float liveCoins() { return board()._dataManager->Coins(); }
+
+private:
+    TestSupport::TempDir shots_;
+    int shotCount_ = 0;
+};
+
+struct WindowCase {
+    const char* name;
+    const char* hudButton;
+    const char* window;  // under the HUD's windows
+    const char* rows;    // what holds the rows, under the window
+};
+
+class WindowRows : public ShopWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowRows, TheHudButtonOpensTheWindowAndItsScreenshotShowsRows) {
+    const WindowCase& c = GetParam();
+    const std::string window = kWindows + c.window;
+    ASSERT_FALSE(game_->shown(window));
+    clickOn(c.hudButton);
+    game_->run("seconds 0.5");
+    ASSERT_TRUE(game_->shown(window)) << "clicked at " << c.hudButton;
+    const SDL_Rect area = rowArea(window);
+    // Rows cover half the area or more with their pictures, texts and buttons.
+    EXPECT_GT(busyShare(shot(), area), 0.3f);
+
+    // The same area with the rows taken away: the empty frame the check above must tell apart.
+    Engine::GameObject* rows = runtime().find(window + "/" + c.rows);
+    ASSERT_NE(rows, nullptr);
+    rows->SetActive(false);
+    // The window lets the board show through faintly: a few percent.
+    EXPECT_LT(busyShare(shot(), area), 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowRows,
+    ::testing::Values(WindowCase{"CreatureShop", "HUD/BottomPanel/ButtonShop", "UIBuyEvo", "Scroll/Content"},
+                      WindowCase{"GemShop", "HUD/TopPanel/ButtonGemShop", "UIGemShop", "Page_Gems"},
+                      WindowCase{"Upgrades", "HUD/BottomPanel/ButtonUpgrades", "UIUpgrade", "Common"}),
+    [](const auto& inInfo) { return std::string(inInfo.param.name); });
+
+TEST_F(ShopWindows, TheMouseScrollsTheCreatureShopBuysTheLastRowAndAnUpgrade) {
+    clickOn("HUD/BottomPanel/ButtonShop");
+    game_->run("seconds 0.5");
+    const SDL_Rect view = rectOf(kShop + "/Scroll");
+    const std::string lastBuy = creatureRow(8) + "/ButtonBuy";
+    ASSERT_FALSE(inside(view, centreOf(lastBuy))) << "the list opens at its top; the last row is below";
+    clickOn(kShop + "/ButtonScrollBottom");
+    game_->run("seconds 0.4");
+    ASSERT_TRUE(inside(view, centreOf(lastBuy))) << "scrolled to the bottom";
+
+    const auto* row = componentAt<UIBuyEvoWidget>(creatureRow(8));
+    ASSERT_NE(row, nullptr);
+    const float price = row->evoPrice;
+    ASSERT_GT(price, 0.0f);
+    const std::string coinsShown = hud().coinsValueText->text();
+    float before = liveCoins();
+    clickOn(lastBuy);
+    auto d = game_->saved();
+    EXPECT_EQ(d->creaturesPurchasedCoins[8], 1);
+    EXPECT_EQ(BoardScenarioTest::count(*d, 1, 8), 1) << "delivered to its world";
+    EXPECT_NEAR(d->Coins(), before - price, d->coinsPS) << "give or take a second of earnings";
+    EXPECT_NE(hud().coinsValueText->text(), coinsShown);
+    EXPECT_EQ(hud().coinsValueText->text(), Utils::RoundNumber(liveCoins()));
+
+    clickOn(kShop + "/ButtonClose");
+    EXPECT_FALSE(game_->shown(kShop));
+    clickOn("HUD/BottomPanel/ButtonUpgrades");
+    game_->run("seconds 0.5");
+    const std::string upgrade = kWindows + "UIUpgrade/Common/UpgradeWorld1";
+    const auto* upgradeRow = componentAt<UIBuyUpgradeWidget>(upgrade);
+    ASSERT_NE(upgradeRow, nullptr);
+    const float upgradePrice = upgradeRow->upgradePrice;
+    ASSERT_GT(upgradePrice, 0.0f);
+    before = liveCoins();
+    clickOn(upgrade + "/ButtonBuy");
+    d = game_->saved();
+    EXPECT_EQ(d->upgradesData.upgradeWorld1, 1);
+    EXPECT_EQ(d->questData.upgradesPurchased, 1);
+    EXPECT_NEAR(d->Coins(), before - upgradePrice, d->coinsPS);
+    EXPECT_EQ(hud().coinsValueText->text(), Utils::RoundNumber(liveCoins()));
 }
 
 }  // namespace
