@@ -13,12 +13,6 @@
 #include "platform/net/Http.h"
 
 namespace Engine {
-namespace {
-
-Runtime* g_current = nullptr;  // the engine singleton; set for the lifetime of a Runtime
-
-}  // namespace
-
 // Wakes of components created inside it wait until the whole hierarchy exists, as when a scene file or
 // template is loaded.
 class Runtime::ConstructionScope {
@@ -35,9 +29,8 @@ private:
 };
 
 Runtime::Runtime(Options options) : options_(std::move(options)), mainThread_(std::this_thread::get_id()) {
-    if (g_current)
-        Log::error("a second Runtime was created while one is running; the newest becomes current");
-    g_current = this;
+    if (current_) Log::error("a second Runtime was created while one is running; the newest becomes current");
+    current_ = this;
     clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemClock>();
     random_ = options_.random ? std::move(options_.random)
                               : std::make_unique<Random>(static_cast<std::uint32_t>(clock_->unixSeconds()));
@@ -58,21 +51,15 @@ Runtime::~Runtime() {
     unloadScene(*kept_);
     routines_.clear();
     systems_.clear();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void Runtime::setDevice(std::unique_ptr<Device> device) {
     if (device) device_ = std::move(device);
 }
 
-Runtime& Runtime::current() {
-    if (!g_current)
-        Log::fatal("No engine Runtime is running: create an Engine::Runtime before using the engine");
-    return *g_current;
-}
-
-bool Runtime::hasCurrent() {
-    return g_current != nullptr;
+void Runtime::noCurrent() {
+    Log::fatal("No engine Runtime is running: create an Engine::Runtime before using the engine");
 }
 
 void Runtime::assertMainThread() const {

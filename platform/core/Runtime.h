@@ -59,8 +59,13 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& current();
-    static bool hasCurrent();
+    // Inline: the bus and the components ask on every call.
+    static Runtime& current() {
+        if (!current_) [[unlikely]]
+            noCurrent();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
 
     // One frame, in this order (Runtime::runFrame is the one place that runs it):
     //   1. input: the back-end's events, then the systems' onInput (UI events, then 2D pointer routing)
@@ -160,6 +165,9 @@ public:
     void onActiveChanged(GameObject& object, bool nowActive);
 
 private:
+    static inline Runtime* current_ = nullptr;  // the engine singleton; set for the lifetime of a Runtime
+    [[noreturn]] static void noCurrent();
+
     // The lists of enabled components (see live_).
     enum LiveListId : std::size_t { ALL_LIVE, FIXED_LIVE, UPDATE_LIVE, LATE_LIVE, LIVE_LISTS };
     struct LiveList {
