@@ -10,6 +10,7 @@
 #include "features/offers/IOfferRepository.h"
 #include "features/offers/OfferManager.h"
 #include "features/offers/OfferModel.h"
+#include "features/offers/OffersManager.h"
 #include "features/store/ProductStruct.h"
 #include "game/framework/BeanRef.h"
 #include "game/framework/BeanTable.h"
@@ -274,6 +275,42 @@ TEST_F(OfferListTest, AProductThatSellsNoOfferOnlyLogs) {
     bought("tx_vkr_gem_bundle_3_99");
     EXPECT_TRUE(use.mails().empty());
     EXPECT_TRUE(log.contains("OFFER NOT FOUND tx_vkr_gem_bundle_3_99"));
+}
+
+// ---- the offer button ----
+
+// The badge shows when the list holds no fewer offers than at the previous showing; an empty list hides
+// the button.
+TEST_F(OfferListTest, TheOfferButtonFollowsTheList) {
+    start();
+    OffersManager* front = OffersManager::instance;
+    ASSERT_NE(front, nullptr);
+    front->offersButton = world().runtime().createObject("OffersButton").ref();
+    front->icoOfferNew = world().runtime().createObject("OffersNewBadge").ref();
+    struct Step {
+        std::vector<OfferModel> offers;
+        bool button;
+        bool badge;
+    };
+    const std::vector<Step> steps = {
+        {{OfferModel::STARTER_PACK, OfferModel::WEEKEND_PACK, OfferModel::BOOSTER_PACK}, true, true},
+        {{OfferModel::STARTER_PACK, OfferModel::WEEKEND_PACK}, true, false},  // fewer: no badge
+        {{OfferModel::STARTER_PACK, OfferModel::BOOSTER_PACK}, true, true},   // as many: badge
+        {{}, false, true},                                                    // badge left as it was
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        data().listOffers.clear();
+        for (OfferModel offer : steps[i].offers) {
+            offer.timeLeft += kStart;  // on sale from now
+            data().listOffers.push_back(offer);
+        }
+        GM::sendMail(MailEnum::OFFERS_REFRESH);
+        EXPECT_EQ(front->offersButton->activeSelf(), steps[i].button) << "step " << i;
+        EXPECT_EQ(front->icoOfferNew->activeSelf(), steps[i].badge) << "step " << i;
+    }
+    front->OnOfferButtonClick();
+    EXPECT_TRUE(front->isOfferWindowShowed);
+    EXPECT_FALSE(front->icoOfferNew->activeSelf());
 }
 
 }  // namespace
