@@ -23,6 +23,8 @@ using Vellicor::Managers::GM;
 using Vellicor::Models::CallbackWithData;
 using Vellicor::Observer::MailEnum;
 
+// The offer rules are created and registered here, before any other bean, so that their handlers run
+// first for every mail; each lists and withdraws its offer through IOfferRepository.
 OfferManager::OfferManager() = default;
 
 const Vellicor::Bean::BeanTable& OfferManager::beanTable() {
