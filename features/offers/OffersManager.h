@@ -36,17 +36,23 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Shows the button while offers are listed; the badge when there are no fewer than last time.
     void RefreshOffers();
-    // Starts or ends the weekly offer by the local calendar.
-    void CheckOffers() {}
+    // Starts or ends the weekly offer by the local calendar: it starts on Friday from 16:00 for 48 hours
+    // once the run has reached level 7, and its flags clear from Sunday to Thursday.
+    void CheckOffers();
     void ShowOfferButton();
     void HideOfferButton();
     // Opens the gem shop on its offers tab.
     void OnOfferButtonClick();
     const std::vector<OfferModel>& listOffers() const;
+
+    static constexpr int WEEKLY_OFFER_MIN_LEVEL = 7;
+    static constexpr int WEEKLY_OFFER_START_HOUR = 16;
+    static constexpr float WEEKLY_OFFER_SECONDS = 172800.0f;  // 48 hours
 
 private:
     Vellicor::Bean::Inject<IDataManager> dataManager;

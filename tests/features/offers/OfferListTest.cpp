@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/framework/MailEnum.h"
 #include "platform/log/LogCapture.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "tests/gamesupport/BoardTestSupport.h"
 
 namespace {
@@ -311,6 +313,63 @@ TEST_F(OfferListTest, TheOfferButtonFollowsTheList) {
     front->OnOfferButtonClick();
     EXPECT_TRUE(front->isOfferWindowShowed);
     EXPECT_FALSE(front->icoOfferNew->activeSelf());
+}
+
+// ---- the weekly offer, on local time ----
+
+struct WeeklyCase {
+    const char* name;
+    Engine::DateTime local;  // Berlin wall clock, UTC+1 in January
+    int evoMaxLevel;
+    bool claimedBefore;
+    bool showed;
+    bool claimed;
+};
+
+void PrintTo(const WeeklyCase& inCase, std::ostream* inOut) {
+    *inOut << inCase.name;
+}
+
+class WeeklyOfferTest : public OfferListTest, public ::testing::WithParamInterface<WeeklyCase> {};
+
+TEST_P(WeeklyOfferTest, StartsOnFridayAfternoonOnLocalTime) {
+    const WeeklyCase& c = GetParam();
+    const ZoneScope zone("Europe/Berlin");
+    start();
+    world().test.clock().set(c.local.AddSeconds(-3600.0));
+    data().evoMaxLevel = c.evoMaxLevel;
+    auto& weekly = data().offerData;
+    weekly.weeklyOfferShowed = false;
+    weekly.weeklyOfferClaimed = c.claimedBefore;
+    OffersManager::instance->CheckOffers();
+    EXPECT_EQ(weekly.weeklyOfferShowed, c.showed);
+    EXPECT_EQ(weekly.weeklyOfferClaimed, c.claimed);
+    if (c.showed) {
+        EXPECT_FLOAT_EQ(weekly.weeklyOfferTimeLeft, 172800.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, WeeklyOfferTest,
+    ::testing::Values(
+        WeeklyCase{"FridayBeforeFour", Engine::DateTime(2026, 1, 2, 15, 59), 7, false, false, false},
+        WeeklyCase{"FridayAtFour", Engine::DateTime(2026, 1, 2, 16, 0), 7, false, true, false},
+        WeeklyCase{"FridayAtFourBelowLevel7", Engine::DateTime(2026, 1, 2, 16, 0), 6, false, false, false},
+        WeeklyCase{"SaturdayClaimedStays", Engine::DateTime(2026, 1, 3, 10, 0), 7, true, false, true},
+        WeeklyCase{"SundayClearsTheClaim", Engine::DateTime(2026, 1, 4, 10, 0), 7, true, false, false}),
+    [](const ::testing::TestParamInfo<WeeklyCase>& inCase) { return std::string(inCase.param.name); });
+
+// The weekly offer runs out by frame time and clears its flag.
+TEST_F(OfferListTest, TheWeeklyOfferRunsOutByFrameTime) {
+    start();
+    auto& weekly = data().offerData;
+    weekly.weeklyOfferShowed = true;
+    weekly.weeklyOfferClaimed = false;
+    weekly.weeklyOfferTimeLeft = 0.5f;
+    world().seconds(0.25f);
+    EXPECT_TRUE(weekly.weeklyOfferShowed);
+    world().seconds(0.5f);
+    EXPECT_FALSE(weekly.weeklyOfferShowed);
 }
 
 }  // namespace
