@@ -23,8 +23,8 @@ std::string pendingFile() {
 
 // What a run that ended between the store's delivery and the saved grant leaves in the data folder.
 void leavePending(const std::string& transactionId, const std::string& productId) {
-    Engine::Runtime::current().files().write(
-        pendingFile(), R"([{"transactionId": ")" + transactionId + R"(", "productId": ")" + productId + "\"}]");
+    Engine::Runtime::current().files().write(pendingFile(), R"([{"transactionId": ")" + transactionId +
+                                                                R"(", "productId": ")" + productId + "\"}]");
 }
 
 BoardScenario::Seed atLevel(int level) {
@@ -104,7 +104,8 @@ TEST(StoreScenario, APurchaseTheRecordHoldsIsNotGrantedAgainWhenDeliveredAgain) 
 TEST(StoreScenario, ScriptCommandsRefuseWhatTheyCannotDo) {
     BoardScenario game(atLevel(1));
     game.run(SETTLE);
-    EXPECT_EQ(game.run("store buy no_such_product"), "error: no product \"no_such_product\" in the catalogue\n");
+    EXPECT_EQ(game.run("store buy no_such_product"),
+              "error: no product \"no_such_product\" in the catalogue\n");
     EXPECT_EQ(game.run("store approve"), "error: no purchase waits at the confirm step\n");
     EXPECT_NE(game.run("store mode maybe").find("error: usage"), std::string::npos);
 }
