@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoreCommands.h"
 #include "services/consent/PolicyRepositories.h"
 
 namespace Scenes {
@@ -56,6 +57,7 @@ GameHost::GameHost(const Engine::EngineOptions& options, std::unique_ptr<Engine:
         backend_ = std::make_unique<Engine::HeadlessBackend>();
     }
     driver_ = std::make_unique<Engine::ScriptDriver>(*runtime_, *backend_, clock_);
+    storeCommands_ = StoreCommands::addTo(*driver_);
     registerAll(*runtime_);
 }
 
@@ -70,6 +72,7 @@ GameHost::~GameHost() {
         if (Engine::GameObject* object = root.get()) runtime_->destroyImmediate(*object);
     com::tamblix::googleplaygames::GPGService::Uninstall();
     backendInstall_.reset();
+    storeCommands_->detach();
 }
 
 void GameHost::start() {

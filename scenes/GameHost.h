@@ -14,6 +14,8 @@ class ScriptDriver;
 
 namespace Scenes {
 
+class StoreCommands;
+
 // The whole game in one object: the engine runtime with the game's scenes registered, a back-end and
 // the script driver. The executable runs one; scenario tests run one in process.
 class GameHost {
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::ScriptDriver> driver_;
     std::unique_ptr<BackendInstall> backendInstall_;
+    std::shared_ptr<StoreCommands> storeCommands_;
 };
 
 }  // namespace Scenes

@@ -203,6 +203,8 @@ public:
     int firstTimePurchase = 0;
     int lastDay = 0;
     int dayEnter = 0;
+    // Store transactions whose grant this record holds, so a purchase delivered again is not granted twice.
+    std::vector<std::string> grantedTransactions;
 
     template <class V>
     void fields(V& v) {
@@ -317,6 +319,7 @@ public:
         v("firstTimePurchase", firstTimePurchase);
         v("lastDay", lastDay);
         v("dayEnter", dayEnter);
+        v("grantedTransactions", grantedTransactions);
     }
 
 private:

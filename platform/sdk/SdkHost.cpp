@@ -4,7 +4,10 @@
 
 #include "platform/config/Settings.h"
 #include "platform/core/Runtime.h"
+#include "platform/io/TextAssets.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/LocalPublisherSdk.h"
+#include "platform/sdk/LocalStore.h"
 
 namespace Engine {
 
@@ -33,6 +36,31 @@ void SdkHost::setPublisher(std::unique_ptr<PublisherSdk> publisher) {
 
 LocalPublisherSdk* SdkHost::localPublisher() {
     return dynamic_cast<LocalPublisherSdk*>(&publisher());
+}
+
+StoreSdk& SdkHost::store() {
+    if (!store_) {
+        Runtime& runtime = Runtime::current();
+        const auto mode = LocalStore::modeOf(runtime.settings().get(LocalStore::MODE_SETTING));
+        std::vector<StoreProduct> catalogue;
+        if (const auto text = runtime.assets().load(LocalStore::CATALOGUE_ASSET))
+            catalogue = LocalStore::parseCatalogue(*text);
+        else
+            Log::error("Store products \"{}\" not found; the store sells nothing",
+                       LocalStore::CATALOGUE_ASSET);
+        store_ = std::make_unique<LocalStore>(
+            mode, [this](std::function<void()> work) { later(std::move(work)); }, runtime.files(),
+            std::move(catalogue));
+    }
+    return *store_;
+}
+
+void SdkHost::setStore(std::unique_ptr<StoreSdk> store) {
+    store_ = std::move(store);
+}
+
+LocalStore* SdkHost::localStore() {
+    return dynamic_cast<LocalStore*>(&store());
 }
 
 void SdkHost::later(std::function<void()> work) {

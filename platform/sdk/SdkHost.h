@@ -5,10 +5,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/StoreSdk.h"
 
 namespace Engine {
 
 class LocalPublisherSdk;
+class LocalStore;
 
 // The outside SDKs of the running engine, on a kept object "SDK": each port with the stand-in that
 // serves it on a desktop, set up from the settings, unless something else was put in. The stand-ins'
@@ -26,11 +28,17 @@ public:
     // The stand-in, or null once another publisher SDK was put in.
     LocalPublisherSdk* localPublisher();
 
+    StoreSdk& store();
+    void setStore(std::unique_ptr<StoreSdk> store);
+    // The stand-in, or null once another store was put in.
+    LocalStore* localStore();
+
     // Runs `work` on a later frame, unless the host is gone by then.
     void later(std::function<void()> work);
 
 private:
     std::unique_ptr<PublisherSdk> publisher_;
+    std::unique_ptr<StoreSdk> store_;
 };
 
 }  // namespace Engine

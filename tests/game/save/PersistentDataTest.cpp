@@ -159,6 +159,7 @@ const std::vector<std::pair<std::string, std::string>> freshRecordKeys = {
     {"firstTimePurchase", "0"},
     {"lastDay", "0"},
     {"dayEnter", "0"},
+    {"grantedTransactions", "[]"},
 };
 
 TEST(PersistentDataKeys, AFreshDataFolderGivesTheDesignedKeysInOrderWithTheirDefaults) {
@@ -176,7 +177,7 @@ TEST(PersistentDataKeys, AFreshDataFolderGivesTheDesignedKeysInOrderWithTheirDef
     for (const auto& [key, value] : freshRecordKeys)
         expectedKeys.push_back(key);
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(keys.size(), 111u);  // 119 fields, 8 of them not saved
+    EXPECT_EQ(keys.size(), 112u);  // 120 fields, 8 of them not saved
 
     for (const auto& [key, expected] : freshRecordKeys)
         EXPECT_EQ(stored.value(key, Value()), Value::parse(expected)) << key;

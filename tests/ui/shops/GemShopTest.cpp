@@ -9,6 +9,8 @@
 #include "game/audio_text/LocMiniWidget.h"
 #include "game/audio_text/Localizator.h"
 #include "platform/log/LogCapture.h"
+#include "platform/sdk/SdkHost.h"
+#include "platform/sdk/StoreSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -50,6 +52,20 @@ public:
     std::map<std::string, std::string> prices;
     std::string bought;
 };
+
+// A platform store that never connects: every price reads "Not available".
+class OfflineStore : public Engine::StoreSdk {
+public:
+    void initialize(std::vector<std::string>, std::weak_ptr<Engine::StoreListener>) override {}
+    bool initialized() const override { return false; }
+    const Engine::StoreProduct* product(const std::string&) const override { return nullptr; }
+    void initiatePurchase(const std::string&) override {}
+    void confirmPendingPurchase(const std::string&) override {}
+};
+
+void disconnectStore() {
+    Engine::SdkHost::ensure().setStore(std::make_unique<OfflineStore>());
+}
 
 template <class W>
 void connect(W& inWindow, const std::shared_ptr<IInAppManager>& inStore) {
@@ -94,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(PurchaseLevels, BundleRows,
 
 TEST(BundleRows, WithoutAStoreEveryRowIsNotForSale) {
     BoardWorld world;
+    disconnectStore();
     UIGemShop& shop = *world.gc()._uiIngame->uiGemShop;
     shop.Show();
     ASSERT_EQ(shop.shopItems.size(), InAppManager::products.size());
@@ -174,12 +191,13 @@ TEST(GemShop, TheVaultRowLogsTheVaultAndOpensTheVaultWindow) {
 
 TEST(GemShop, ABundleBoughtWithoutAStoreIsLoggedAndRefused) {
     BoardWorld world;
+    disconnectStore();
     UIIngame& hud = *world.gc()._uiIngame;
     hud.ShowGemShop();
     Engine::LogCapture log;
     hud.uiGemShop->Buy_Bundle(2);
     EXPECT_TRUE(log.contains("analytics purchase_pressed bundle_id=bundle_2"));
-    EXPECT_TRUE(log.contains("no store is connected ('tx_vkr_gem_bundle_1_99')"));
+    EXPECT_TRUE(log.contains("BuyProductID FAIL. Not initialized."));
     EXPECT_FALSE(hud.uiGemShop->IsActive());
     log.clear();
     hud.uiGemShop->Buy_Bundle(6);
@@ -194,6 +212,7 @@ TEST(GemVault, TextsShowThisLevelAndTheNext) {
         d.dnaBankValue = 1000;
         d.dnaBankLevel = 2;
     });
+    disconnectStore();
     UIGemVault& vault = *world.gc()._uiIngame->uiGemVault;
     vault.LevelInfoWidget->OnInfoShow();
     vault.Hide();
@@ -232,6 +251,7 @@ TEST_P(GemVaultBuy, IsForSaleOnlyWithGemsInsideAndAPrice) {
     const VaultBuyCase& c = GetParam();
     BoardWorld world([&c](auto& d) { d.dnaBankValue = c.gems; });
     UIGemVault& vault = *world.gc()._uiIngame->uiGemVault;
+    disconnectStore();
     if (c.storeKnowsPrice)
         connect(vault, std::make_shared<PricedStore>(
                            std::map<std::string, std::string>{{"vkr_break_dna_bank", "4.99 EUR"}}));
@@ -272,14 +292,16 @@ TEST(DnaBankPanel, CountsTheVaultAndTurnsRedWhenFull) {
 
 // ---- scripted, as a player would ----
 
-TEST(GemShopScenario, TheHudOpensBothTabsAndTheVaultAndTheRowsAreNotForSale) {
+TEST(GemShopScenario, TheHudOpensBothTabsAndTheVaultAndABundleWaitsForTheStore) {
     BoardScenarioTest::BoardScenario game([](auto& d) { d.dnaBankValue = 30; });
     const std::string shop = "HUD/Windows/UIGemShop";
     EXPECT_EQ(game.run("click HUD/TopPanel/ButtonGemShop"), "ok\n");
     EXPECT_TRUE(game.shown(shop + "/Page_Gems"));
     EXPECT_FALSE(game.shown(shop + "/Page_Offers"));
-    const std::string answer = game.run("click " + shop + "/Page_Gems/Bundle_3/ButtonBuy");
-    EXPECT_NE(answer.find("interactable"), std::string::npos) << answer;
+    EXPECT_EQ(game.run("click " + shop + "/Page_Gems/Bundle_3/ButtonBuy"), "ok\n");
+    EXPECT_EQ(game.run("store pending"), "waiting tx_vkr_gem_bundle_3_99\nok\n");
+    EXPECT_EQ(game.run("store decline"), "ok\n");
+    EXPECT_EQ(game.run("click HUD/TopPanel/ButtonGemShop"), "ok\n");
     EXPECT_EQ(game.run("click " + shop + "/Tab_Offers"), "ok\n");
     EXPECT_TRUE(game.shown(shop + "/Page_Offers/LimitedOffer"));
     EXPECT_EQ(game.run("click " + shop + "/Tab_Gems\nclick " + shop + "/Page_Gems/GemVaultRow/ButtonVault"),

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/store/InAppManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Files.h"
+#include "platform/sdk/LocalStore.h"
+#include "tests/gamesupport/BoardScenario.h"
+
+namespace {
+
+using BoardScenarioTest::BoardScenario;
+using BoardScenarioTest::PersistentData;
+
+// Frames for a store that connects at the game's start to deliver what it kept, and for the grant.
+constexpr const char* SETTLE = "frames 5";
+
+std::string pendingFile() {
+    Engine::Files& files = Engine::Runtime::current().files();
+    return files.persistentDataPath() + "/" + Engine::LocalStore::PENDING_FILE;
+}
+
+// What a run that ended between the store's delivery and the saved grant leaves in the data folder.
+void leavePending(const std::string& transactionId, const std::string& productId) {
+    Engine::Runtime::current().files().write(pendingFile(), R"([{"transactionId": ")" + transactionId +
+                                                                R"(", "productId": ")" + productId + "\"}]");
+}
+
+BoardScenario::Seed atLevel(int level) {
+    return [level](PersistentData& d) { d.purchaseLevel = level; };
+}
+
+TEST(StoreScenario, AnApprovedBundleGrantsItsGemsWithTheBonusAndRaisesTheLevel) {
+    BoardScenario game(atLevel(1));
+    game.run(SETTLE);
+    EXPECT_EQ(game.run("store buy tx_vkr_gem_bundle_3_99"), "ok\n");
+    EXPECT_EQ(game.run("store pending"), "waiting tx_vkr_gem_bundle_3_99\nok\n");
+    EXPECT_EQ(game.run("store approve"), "ok\n");
+    const auto saved = game.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gemsPurchased, 788);
+    EXPECT_EQ(saved->purchaseLevel, 2);
+    EXPECT_EQ(saved->firstTimePurchase, 900);
+    EXPECT_EQ(saved->grantedTransactions.size(), 1u);
+    EXPECT_EQ(game.run("store pending"), "ok\n") << "confirmed once the grant was saved";
+}
+
+TEST(StoreScenario, TheStarterPackGrantsExactlyItsGemsAndSetsItsClaim) {
+    BoardScenario game(atLevel(3));
+    game.run(SETTLE);
+    EXPECT_EQ(game.run("store mode approve\nstore buy tx_vkr_starter_pack"), "ok\nok\n");
+    const auto saved = game.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gemsPurchased, 500);
+    EXPECT_TRUE(saved->offerData.starterOfferClaimed);
+    EXPECT_EQ(saved->purchaseLevel, 4);
+}
+
+TEST(StoreScenario, ADeclinedPurchaseChangesNothing) {
+    BoardScenario game(atLevel(1));
+    game.run(SETTLE);
+    const auto before = game.saved();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(game.run("store buy tx_vkr_gem_bundle_19_99\nstore decline"), "ok\nok\n");
+    const auto after = game.saved();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->gemsPurchased, before->gemsPurchased);
+    EXPECT_EQ(after->gems, before->gems);
+    EXPECT_EQ(after->purchaseLevel, 1);
+    EXPECT_TRUE(after->grantedTransactions.empty());
+    EXPECT_EQ(game.run("store pending"), "ok\n");
+    EXPECT_EQ(game.run("store decline"), "error: no purchase waits at the confirm step\n");
+}
+
+TEST(StoreScenario, APurchaseLeftPendingByTheLastRunIsGrantedAtTheNextStartOnce) {
+    BoardScenario game([](PersistentData& d) {
+        d.purchaseLevel = 1;
+        leavePending("local-7", "tx_vkr_gem_bundle_0_99");
+    });
+    game.run(SETTLE);
+    const auto saved = game.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gemsPurchased, 126);
+    EXPECT_EQ(saved->grantedTransactions, std::vector<std::string>{"local-7"});
+    EXPECT_EQ(game.run("store pending"), "ok\n");
+}
+
+TEST(StoreScenario, APurchaseTheRecordHoldsIsNotGrantedAgainWhenDeliveredAgain) {
+    // The last run saved the grant but ended before it confirmed the purchase to the store.
+    BoardScenario game([](PersistentData& d) {
+        d.purchaseLevel = 2;
+        d.grantedTransactions = {"local-7"};
+        leavePending("local-7", "tx_vkr_gem_bundle_0_99");
+    });
+    game.run(SETTLE);
+    const auto saved = game.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gemsPurchased, 0);
+    EXPECT_EQ(saved->purchaseLevel, 2);
+    EXPECT_EQ(game.run("store pending"), "ok\n") << "the store may forget it now";
+}
+
+TEST(StoreScenario, ScriptCommandsRefuseWhatTheyCannotDo) {
+    BoardScenario game(atLevel(1));
+    game.run(SETTLE);
+    EXPECT_EQ(game.run("store buy no_such_product"),
+              "error: no product \"no_such_product\" in the catalogue\n");
+    EXPECT_EQ(game.run("store approve"), "error: no purchase waits at the confirm step\n");
+    EXPECT_NE(game.run("store mode maybe").find("error: usage"), std::string::npos);
+}
+
+}  // namespace
