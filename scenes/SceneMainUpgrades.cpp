@@ -35,11 +35,11 @@ Engine::Ref<T> refOf(T& inComponent) {
 void fillRow(UIBuyUpgradeWidget& row, bool inEpic) {
     auto& t = row.transform();
     row.isEpic = inEpic;
-    row.nameText = refOf(H::label(t, "Name", H::centre, {-90, 50}, {320, 40}, 28));
+    row.nameText = refOf(H::label(t, "Name", H::centre, {-90, 54}, {320, 36}, 26));
     row.quantityText = refOf(H::label(t, "Quantity", H::centre, {120, 50}, {80, 40}, 26));
-    row.infoText = refOf(H::label(t, "Description", H::centre, {-95, 12}, {300, 40}, 16));
-    row.effectText = refOf(H::label(t, "Effect", H::centre, {-90, -26}, {320, 34}, 22));
-    row.progressImage = refOf(H::bar(t, "Progress", H::centre, {-90, -58}, {320, 18}));
+    row.infoText = refOf(H::label(t, "Description", H::centre, {-95, 10}, {300, 52}, 14));
+    row.effectText = refOf(H::label(t, "Effect", H::centre, {-90, -40}, {320, 28}, 20));
+    row.progressImage = refOf(H::bar(t, "Progress", H::centre, {-90, -64}, {320, 10}));
 
     Engine::Button& buy = H::button(t, "ButtonBuy", H::centre, {175, -10}, "", true, {150, 110});
     H::onClick(buy, row, &UIBuyUpgradeWidget::OnBuy);
@@ -58,7 +58,8 @@ void fillRow(UIBuyUpgradeWidget& row, bool inEpic) {
         // The cover takes the pointer: a locked row's buttons cannot be reached under it.
         auto& cover = H::stretched(t, "Locker", false);
         cover.gameObject().AddComponent<Engine::Image>().setSprite("ui_shade");
-        H::caption(cover.transform(), "Caption", H::centre, {0, 0}, kCell, "up_locked", 32);
+        // Over the buy button, so the row's name and description stay readable under the shade.
+        H::caption(cover.transform(), "Caption", H::centre, {175, -10}, {150, 110}, "up_locked", 28);
         row.lockerFrame = cover.gameObject().ref();
     }
 }
