@@ -69,6 +69,11 @@ public:
     static Engine::Ref<Engine::GameObject> objectOf(Engine::Component& component) {
         return component.gameObject().ref();
     }
+    // A component's weak handle as its own type, for binding a field.
+    template <class T>
+    static Engine::Ref<T> refOf(T& component) {
+        return component.template ref<T>();
+    }
 
     // A window of class W under `windows`, closed, named as its class, with a title and a close button
     // "ButtonClose" that hides it.

@@ -33,16 +33,11 @@ constexpr float kFirstRowY = 250;
 constexpr float kRowStep = 120;
 constexpr std::size_t kTabs = 2;  // gems and offers
 
-template <class T>
-Engine::Ref<T> refOf(T& inComponent) {
-    return inComponent.template ref<T>();
-}
-
 // A button with a text on it that the game's code writes (a price), which is the text's parent.
 Engine::Button& priceButton(Engine::Transform& parent, const std::string& name, Vector2 pos, Vector2 size,
                             Engine::Ref<Engine::Text>& outText) {
     Engine::Button& button = H::button(parent, name, H::centre, pos, "", true, size);
-    outText = refOf(H::label(button.transform(), "Price", H::centre, {0, 0}, size, 30));
+    outText = H::refOf(H::label(button.transform(), "Price", H::centre, {0, 0}, size, 30));
     return button;
 }
 
@@ -71,19 +66,19 @@ void bundleRow(UIGemShop& shop, Engine::Transform& page, int bundleId) {
     UIShopItem& item = row.gameObject().AddComponent<UIShopItem>();
     item.bundleId = bundleId;
     H::image(t, "Gem", H::centre, {-420, 0}, {70, 70}, "fx_gem").setRaycastTarget(false);
-    item.valueGem = refOf(H::label(t, "Value", H::centre, {-250, 0}, {260, 60}, 44));
+    item.valueGem = H::refOf(H::label(t, "Value", H::centre, {-250, 0}, {260, 60}, 44));
     auto& bonus = H::node(t, "Bonus", H::centre, {-10, 12}, {240, 50});
     auto& layout = bonus.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.childAlignment = Engine::TextAnchor::MiddleCenter;
     layout.spacing = 8;
     H::caption(bonus.transform(), "Label", H::centre, {0, 0}, {130, 50}, "ui_gemvault_bonus", 26);
-    item.bonusGem = refOf(H::label(bonus.transform(), "BonusValue", H::centre, {0, 0}, {90, 50}, 30));
+    item.bonusGem = H::refOf(H::label(bonus.transform(), "BonusValue", H::centre, {0, 0}, {90, 50}, 30));
     item.noAdsLabel =
         H::objectOf(H::caption(t, "NoAds", H::centre, {-10, -30}, {240, 36}, "gem_shop_no_ads", 24));
     priceButton(t, "ButtonBuy", {340, 0}, kRowButton, item.priceGem).onClick.AddListener([&shop, bundleId] {
         shop.Buy_Bundle(bundleId);
     });
-    shop.shopItems.push_back(refOf(item));
+    shop.shopItems.push_back(H::refOf(item));
 }
 
 void vaultRow(UIGemShop& shop, Engine::Transform& page) {
@@ -94,25 +89,25 @@ void vaultRow(UIGemShop& shop, Engine::Transform& page) {
     shop.gemVaultItem = H::objectOf(row);
     H::image(t, "Gem", H::centre, {-420, 0}, {70, 70}, "fx_gem").setRaycastTarget(false);
     H::caption(t, "Title", H::centre, {-250, 0}, {260, 60}, "ui_title_gem_vault", 30);
-    shop.valueGemVault = refOf(H::label(t, "Value", H::centre, {-10, 12}, {240, 50}, 36));
+    shop.valueGemVault = H::refOf(H::label(t, "Value", H::centre, {-10, 12}, {240, 50}, 36));
     shop.gemVaultNoAdsLabel =
         H::objectOf(H::caption(t, "NoAds", H::centre, {-10, -30}, {240, 36}, "gem_shop_no_ads", 24));
     Engine::Button& buy = priceButton(t, "ButtonVault", {340, 0}, kRowButton, shop.priceGemVault);
     H::onClick(buy, shop, &UIGemShop::Buy_Bundle_GemVault);
-    shop.gemVaultButton = refOf(buy);
+    shop.gemVaultButton = H::refOf(buy);
 }
 
 void gemsPage(UIGemShop& shop, Engine::Transform& page) {
-    shop.levelCurrentText = refOf(H::label(page, "PurchaseLevel", H::centre, {0, 400}, {900, 60}, 40));
-    shop.levelProgressImage = refOf(H::bar(page, "PurchaseLevelBar", H::centre, {0, 345}, {800, 36}));
+    shop.levelCurrentText = H::refOf(H::label(page, "PurchaseLevel", H::centre, {0, 400}, {900, 60}, 40));
+    shop.levelProgressImage = H::refOf(H::bar(page, "PurchaseLevelBar", H::centre, {0, 345}, {800, 36}));
     for (int id = 1; id <= static_cast<int>(InAppManager::products.size()); ++id)
         bundleRow(shop, page, id);
     vaultRow(shop, page);
     Engine::Button& wall = H::button(page, "ButtonOfferWall", H::centre, {0, -460}, "", true, {500, 80});
     shop.offerWallButttonText =
-        refOf(H::label(wall.transform(), "Caption", H::centre, {0, 0}, {500, 80}, 30));
+        H::refOf(H::label(wall.transform(), "Caption", H::centre, {0, 0}, {500, 80}, 30));
     H::onClick(wall, shop, &UIGemShop::ShowOfferWall);
-    shop.offerWallButtton = refOf(wall);
+    shop.offerWallButtton = H::refOf(wall);
 }
 
 void offersPage(UIGemShop& shop, Engine::Transform& page) {
@@ -125,7 +120,7 @@ void offersPage(UIGemShop& shop, Engine::Transform& page) {
     const int gems = InAppManager::productLimitedOffer_1500.gemValue;
     H::label(t, "Value", H::centre, {-200, -30}, {520, 60}, 44, Vellicor::Utils::Plus(std::to_string(gems)));
     card.gameObject().AddComponent<UILimitedOffer>().timerText =
-        refOf(H::label(t, "Timer", H::centre, {330, 55}, {260, 50}, 30));
+        H::refOf(H::label(t, "Timer", H::centre, {330, 55}, {260, 50}, 30));
     H::onClick(priceButton(t, "ButtonBuy", {330, -30}, kRowButton, shop.limitedOfferPrice), shop,
                &UIGemShop::Buy_Bundle_LimitedOffer);
 }
@@ -135,9 +130,9 @@ void vaultLevels(UIGemVault& vault) {
     const auto column = [&t](const std::string& name, float x, Engine::Ref<Engine::Text>& level,
                              Engine::Ref<Engine::Text>& capacity, Engine::Ref<Engine::Text>& amount) {
         auto& c = H::node(t, name, H::centre, {x, 0}, {440, 200});
-        level = refOf(H::label(c.transform(), "Level", H::centre, {0, 60}, {440, 60}, 36));
-        capacity = refOf(H::label(c.transform(), "Capacity", H::centre, {0, 0}, {440, 60}, 32));
-        amount = refOf(H::label(c.transform(), "Bonus", H::centre, {0, -60}, {440, 60}, 32));
+        level = H::refOf(H::label(c.transform(), "Level", H::centre, {0, 60}, {440, 60}, 36));
+        capacity = H::refOf(H::label(c.transform(), "Capacity", H::centre, {0, 0}, {440, 60}, 32));
+        amount = H::refOf(H::label(c.transform(), "Bonus", H::centre, {0, -60}, {440, 60}, 32));
     };
     column("LevelCurrent", -240, vault.bonusLevelText, vault.bonusCapacityText, vault.bonusAmountText);
     column("LevelNext", 240, vault.bonusLevelNextText, vault.bonusCapacityNextText,
@@ -150,12 +145,12 @@ void vaultInfo(UIGemVault& vault) {
     H::label(button.transform(), "Mark", H::centre, {0, 0}, {90, 90}, 48, "?");
     UIButtonInfoWidget& info = button.gameObject().AddComponent<UIButtonInfoWidget>();
     Engine::Image& panel = H::image(t, "InfoPanel", H::centre, {0, -180}, {900, 200}, "ui_panel", false);
-    info.infoFrameText =
-        refOf(H::caption(panel.transform(), "Text", H::centre, {0, 0}, {860, 180}, "ui_gemvault_note", 32));
+    info.infoFrameText = H::refOf(
+        H::caption(panel.transform(), "Text", H::centre, {0, 0}, {860, 180}, "ui_gemvault_note", 32));
     info.infoPanel = H::objectOf(panel);
     H::onClick(button, info, &UIButtonInfoWidget::OnInfoShow);
     H::onClick(panel.gameObject().AddComponent<Engine::Button>(), info, &UIButtonInfoWidget::OnInfoHide);
-    vault.LevelInfoWidget = refOf(info);
+    vault.LevelInfoWidget = H::refOf(info);
 }
 
 }  // namespace
@@ -173,15 +168,15 @@ UIGemVault& gemVault(Engine::Transform& windows) {
     UIGemVault& vault = H::window<UIGemVault>(windows, "ui_title_gem_vault");
     auto& t = vault.transform();
     H::image(t, "Gem", H::centre, {0, 440}, {110, 110}, "fx_gem").setRaycastTarget(false);
-    vault.gemsValueText = refOf(H::label(t, "Value", H::centre, {0, 330}, {700, 80}, 56));
-    vault.gemsBonusInfoText = refOf(H::label(t, "BonusInfo", H::centre, {0, 240}, {900, 60}, 40));
-    vault.gemsBonusValue = refOf(H::label(t, "BonusValue", H::centre, {0, 170}, {700, 70}, 48));
+    vault.gemsValueText = H::refOf(H::label(t, "Value", H::centre, {0, 330}, {700, 80}, 56));
+    vault.gemsBonusInfoText = H::refOf(H::label(t, "BonusInfo", H::centre, {0, 240}, {900, 60}, 40));
+    vault.gemsBonusValue = H::refOf(H::label(t, "BonusValue", H::centre, {0, 170}, {700, 70}, 48));
     vaultLevels(vault);
     vaultInfo(vault);
     Engine::Button& buy = H::button(t, "ButtonBuy", H::centre, {0, -400}, "", true, {400, 130});
-    vault.buyButtonText = refOf(H::label(buy.transform(), "Price", H::centre, {0, 0}, {400, 130}, 36));
+    vault.buyButtonText = H::refOf(H::label(buy.transform(), "Price", H::centre, {0, 0}, {400, 130}, 36));
     H::onClick(buy, vault, &UIGemVault::OnBuyButtonPressed);
-    vault.buyButton = refOf(buy);
+    vault.buyButton = H::refOf(buy);
     return vault;
 }
 

@@ -90,11 +90,6 @@ struct BranchTab {
 constexpr std::array<BranchTab, 3> kBranches{
     {{"Science", "ui_branch_science"}, {"Culture", "ui_branch_culture"}, {"War", "ui_branch_war"}}};
 
-template <class T>
-Engine::Ref<T> refOf(T& inComponent) {
-    return inComponent.template ref<T>();
-}
-
 void counters(Engine::Transform& hud, UIIngame& ui) {
     ui.upperPanelImageBlack =
         H::objectOf(H::image(hud, "TopPanelBlack", H::top, {0, -130}, {1080, 260}, "ui_shade"));
@@ -102,13 +97,13 @@ void counters(Engine::Transform& hud, UIIngame& ui) {
     ui.upperPanel = H::objectOf(panel);
     auto& t = panel.transform();
     ui.coinObject = H::objectOf(H::image(t, "CoinIcon", H::left, {70, 30}, {80, 80}, "fx_coin"));
-    ui.coinsValueText = refOf(H::label(t, "Coins", H::left, {330, 30}, {480, 80}, 56, "0"));
-    ui.coinsPSValueText = refOf(H::label(t, "CoinsPS", H::left, {330, -45}, {480, 60}, 34, "0"));
+    ui.coinsValueText = H::refOf(H::label(t, "Coins", H::left, {330, 30}, {480, 80}, 56, "0"));
+    ui.coinsPSValueText = H::refOf(H::label(t, "CoinsPS", H::left, {330, -45}, {480, 60}, 34, "0"));
     ui.gemObject = H::objectOf(H::image(t, "GemIcon", H::right, {-330, 30}, {70, 70}, "fx_gem"));
-    ui.gemsValueText = refOf(H::label(t, "Gems", H::right, {-160, 30}, {280, 80}, 48, "0"));
+    ui.gemsValueText = H::refOf(H::label(t, "Gems", H::right, {-160, 30}, {280, 80}, 48, "0"));
     ui.alienDNATarget =
         H::objectOf(H::image(t, "AlienDNAIcon", H::right, {-330, -45}, {50, 50}, "fx_alien_dna"));
-    ui.alienDNAValueText = refOf(H::label(t, "AlienDNA", H::right, {-160, -45}, {280, 60}, 34, "0"));
+    ui.alienDNAValueText = H::refOf(H::label(t, "AlienDNA", H::right, {-160, -45}, {280, 60}, 34, "0"));
     SceneMainGemShop::gemShopButton(t, ui);
 
     // The egg timer doubles as the way back to the first world, where eggs appear.
@@ -117,11 +112,11 @@ void counters(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& fill = H::image(timer.transform(), "Fill", H::centre, {0, 0}, {310, 26}, "ui_fill");
     fill.setType(Engine::Image::Type::Filled);
     fill.setRaycastTarget(false);
-    ui.spawnTimerImg = refOf(fill);
+    ui.spawnTimerImg = H::refOf(fill);
     ui.fullText =
         H::objectOf(H::caption(hud, "FullText", H::top, {0, -300}, {600, 60}, "ui_board_full", 40, false));
     auto& interstitial = H::label(hud, "InterstitialInfo", H::top, {0, -520}, {700, 60}, 34, "", false);
-    ui.interstitialInfoText = refOf(interstitial);
+    ui.interstitialInfoText = H::refOf(interstitial);
 }
 
 void worldSelector(Engine::Transform& hud, UIIngame& ui) {
@@ -145,7 +140,7 @@ void worldSelector(Engine::Transform& hud, UIIngame& ui) {
         x2fill.setType(Engine::Image::Type::Filled);
         selector.icoBoostX2progress.push_back(H::objectOf(x2fill));
     }
-    ui.uiWorldSelector = refOf(selector);
+    ui.uiWorldSelector = H::refOf(selector);
 
     auto& switcherRoot = H::node(hud, "BranchSwitcher", H::top, {0, -380}, {600, 150}, false);
     UIBranchSwitcher& switcher = switcherRoot.gameObject().AddComponent<UIBranchSwitcher>();
@@ -154,9 +149,9 @@ void worldSelector(Engine::Transform& hud, UIIngame& ui) {
         Engine::Button& tab = H::button(switcherRoot.transform(), branch.name, H::centre,
                                         {-190 + 190.0f * static_cast<float>(b), 0}, branch.key);
         tab.onClick.AddListener([&switcher, b] { switcher.OnSwitchButton(b); });
-        switcher.branchButtons.push_back(refOf(tab));
+        switcher.branchButtons.push_back(H::refOf(tab));
     }
-    ui.SwitcherContainer = refOf(switcher);
+    ui.SwitcherContainer = H::refOf(switcher);
 }
 
 // The bottom bar: the shop, upgrades, boosts, collections and settings.
@@ -168,7 +163,8 @@ void bottomBar(Engine::Transform& hud, UIIngame& ui) {
         H::onClick(H::button(t, "ButtonShop", H::centre, {-420, 0}, "ui_title_creature_shop"), ui,
                    &UIIngame::ShowEvoShop);
     ui.buyEvoButton = H::objectOf(shop);
-    ui.buyEvoTimerProgress = refOf(H::bar(shop.transform(), "Timer", H::bottom, {0, 12}, {150, 22}, false));
+    ui.buyEvoTimerProgress =
+        H::refOf(H::bar(shop.transform(), "Timer", H::bottom, {0, 12}, {150, 22}, false));
     ui.buyEvoTimer = ui.buyEvoTimerProgress->transform().parent()->gameObject().ref();
     ui.icoNewBuyEvo = H::badge(shop.transform()).ref();
     Engine::Button& upgrades =
@@ -192,7 +188,7 @@ void bottomBar(Engine::Transform& hud, UIIngame& ui) {
     boosters.setRaycastTarget(false);
     ui.icoNewBoosters = H::objectOf(boosters);
     Engine::Button& settings = H::button(t, "ButtonSettings", H::centre, {420, 0}, "ui_title_settings");
-    settings.onClick.AddListener([hud = refOf(ui)] {
+    settings.onClick.AddListener([hud = H::refOf(ui)] {
         if (UIIngame* u = hud.get())
             if (UISettings* window = u->uiSettings.get()) window->Show();
     });
@@ -208,14 +204,14 @@ void shuttleButton(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& green = H::image(t, "Green", H::centre, {0, 0}, H::buttonSize, "ui_green", false);
     green.setRaycastTarget(false);
     ui.shuttleButtonGreen = H::objectOf(green);
-    ui.shuttleButtonProgressBar = refOf(H::bar(t, "Progress", H::bottom, {0, 12}, {150, 18}));
+    ui.shuttleButtonProgressBar = H::refOf(H::bar(t, "Progress", H::bottom, {0, 12}, {150, 18}));
     ui.shuttleButtonProgress = ui.shuttleButtonProgressBar->transform().parent()->gameObject().ref();
-    ui.shuttleFlightTimer = refOf(H::label(t, "FlightTimer", H::top, {0, -20}, {150, 40}, 26));
+    ui.shuttleFlightTimer = H::refOf(H::label(t, "FlightTimer", H::top, {0, -20}, {150, 40}, 26));
     auto& fuel = H::node(t, "FuelTextContainer", H::top, {0, 40}, {150, 50}, false);
     fuel.gameObject().AddComponent<Engine::Animator>(
         std::vector<Engine::AnimatorState>{{"FuelTextContainer_Show", 1.0f, false, ""}});
     ui.shuttleButtonFuelText =
-        refOf(H::label(fuel.transform(), "FuelText", H::centre, {0, 0}, {150, 50}, 34));
+        H::refOf(H::label(fuel.transform(), "FuelText", H::centre, {0, 0}, {150, 50}, 34));
     ui.icoNewShuttle = H::badge(t).ref();
 }
 
@@ -227,10 +223,10 @@ void boardRow(Engine::Transform& hud, UIIngame& ui) {
     });
     ui.uiMerger = H::objectOf(merger);
     ui.uiMergerProgressImage =
-        refOf(H::bar(merger.transform(), "Timer", H::bottom, {0, 12}, {150, 40}, false));
+        H::refOf(H::bar(merger.transform(), "Timer", H::bottom, {0, 12}, {150, 40}, false));
     ui.uiMergerTimer = ui.uiMergerProgressImage->transform().parent()->gameObject().ref();
     ui.uiMergerTimerText =
-        refOf(H::label(ui.uiMergerTimer->transform(), "Text", H::centre, {0, 0}, {150, 40}, 26));
+        H::refOf(H::label(ui.uiMergerTimer->transform(), "Text", H::centre, {0, 0}, {150, 40}, 26));
     ui.icoMerger = H::badge(merger.transform()).ref();
     shuttleButton(hud, ui);
     Engine::Button& zoo = H::button(hud, "ButtonZoo", H::bottom, {0, 300}, "ui_tab_aliens", false);
@@ -242,8 +238,8 @@ void boardRow(Engine::Transform& hud, UIIngame& ui) {
     // The x2 clock runs on the HUD itself, which is active whenever the board is shown; the button only
     // shows its time.
     UIBoostX2& clock = hud.gameObject().AddComponent<UIBoostX2>();
-    clock.timerImg = refOf(H::bar(x2.transform(), "Timer", H::bottom, {0, 12}, {150, 18}));
-    clock.timerText = refOf(H::label(x2.transform(), "Time", H::top, {0, -20}, {150, 40}, 26));
+    clock.timerImg = H::refOf(H::bar(x2.transform(), "Timer", H::bottom, {0, 12}, {150, 18}));
+    clock.timerText = H::refOf(H::label(x2.transform(), "Time", H::top, {0, -20}, {150, 40}, 26));
     ui.boostX2Marker =
         H::objectOf(H::image(x2.transform(), "Marker", H::topLeft, {10, -10}, {40, 40}, "ui_x2", false));
 }
@@ -258,7 +254,7 @@ void sideColumn(Engine::Transform& hud, UIIngame& ui) {
     Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui,
                                        &UIIngame::ShowQuestWindow);
     ui.questButton = H::objectOf(quest);
-    ui.questButtonProgress = refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));
+    ui.questButtonProgress = H::refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));
     ui.icoNewQuest = H::badge(quest.transform()).ref();
     Engine::Button& trophy = H::onClick(sideButton(hud, "ButtonTrophy", 320, "ui_tab_trophies", true), ui,
                                         &UIIngame::ShowTrophyWindow);
@@ -267,7 +263,7 @@ void sideColumn(Engine::Transform& hud, UIIngame& ui) {
     ui.icoNewTrophies = H::objectOf(
         H::image(trophy.transform(), "NewTrophies", H::topLeft, {10, -10}, {40, 40}, "ui_badge", false));
     Engine::Button& daily = sideButton(hud, "ButtonDailyReward", 160, "ui_title_daily_reward", false);
-    daily.onClick.AddListener([hud = refOf(ui)] {
+    daily.onClick.AddListener([hud = H::refOf(ui)] {
         if (UIIngame* u = hud.get())
             if (UIDailyReward* window = u->uiDailyReward.get()) window->Show();
     });
@@ -292,16 +288,16 @@ void gemVault(Engine::Transform& hud, UIIngame& ui) {
     H::onClick(frame.gameObject().AddComponent<Engine::Button>(), ui, &UIIngame::ShowGemVault);
     UIDnaBankPanelWidget& bank = frame.gameObject().AddComponent<UIDnaBankPanelWidget>();
     bank.gemsQuantityText =
-        refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
+        H::refOf(H::label(frame.transform(), "Value", H::centre, {0, 0}, {200, 80}, 36, "0"));
     frame.gameObject().AddComponent<Engine::Animator>(
         std::vector<Engine::AnimatorState>{{"Refresh", 0.3f, false, ""}});
-    ui.dnaBankPanel = refOf(bank);
+    ui.dnaBankPanel = H::refOf(bank);
     ui.dnaBankGemTarget = H::objectOf(H::node(frame.transform(), "GemTarget", H::centre, {0, 0}, {10, 10}));
     Engine::Image& reminder =
         H::image(hud, "VaultReminder", H::topRight, {-340, -300}, {240, 70}, "ui_bubble", false);
     reminder.setRaycastTarget(false);
     ui.uiVaultReminder = H::objectOf(reminder);
-    ui.uiVaultReminderAnimator = refOf(reminder.gameObject().AddComponent<Engine::Animator>(
+    ui.uiVaultReminderAnimator = H::refOf(reminder.gameObject().AddComponent<Engine::Animator>(
         std::vector<Engine::AnimatorState>{{"Show", 0.5f, false, ""}}));
 }
 
@@ -309,14 +305,14 @@ void tutorialAndFade(Engine::Transform& hud, UIIngame& ui) {
     Engine::Image& box = H::image(hud, "TutorialText", H::centre, {0, 520}, {920, 170}, "ui_panel", false);
     box.setRaycastTarget(false);
     ui.tutorialTextObject = H::objectOf(box);
-    ui.tutorialText = refOf(H::label(box.transform(), "Text", H::centre, {0, 0}, {880, 150}, 44));
+    ui.tutorialText = H::refOf(H::label(box.transform(), "Text", H::centre, {0, 0}, {880, 150}, 44));
     auto& fade = H::stretched(hud, "TutorialFade", false);
     auto& fadeImage = fade.gameObject().AddComponent<Engine::Image>();
     fadeImage.setSprite("ui_fade");
     fadeImage.setRaycastTarget(false);  // a picture over the board: taps go through it
     ui.tutorialFadeBlack = fade.gameObject().ref();
     ui.tutorialFadeBlackEarthNum =
-        refOf(H::label(fade.transform(), "EarthNum", H::centre, {0, 0}, {900, 160}, 60));
+        H::refOf(H::label(fade.transform(), "EarthNum", H::centre, {0, 0}, {900, 160}, 60));
     ui.cheatButtons =
         H::node(hud, "CheatButtons", H::topLeft, {150, -400}, {260, 400}, false).gameObject().ref();
 }
@@ -340,7 +336,8 @@ void effects(Engine::Transform& hud, UIIngame& ui) {
     ui.fx_GetBoosterEpic = H::objectOf(effect("FX_GetBoosterEpic", "fx_booster_epic", {100, 120}));
     Engine::Image& skin = effect("FX_GetSkin", "fx_skin_card", {180, 220});
     auto& card = skin.gameObject().AddComponent<FXGetSkinWidget>();
-    card.imgEvo = refOf(H::image(skin.transform(), "Creature", H::centre, {0, 10}, {150, 150}, "creature_1"));
+    card.imgEvo =
+        H::refOf(H::image(skin.transform(), "Creature", H::centre, {0, 10}, {150, 150}, "creature_1"));
     card.imgEvo->setRaycastTarget(false);
     ui.fx_GetSkin = H::objectOf(skin);
     ui.fx_timewarp = H::objectOf(effect("FX_Timewarp", "fx_timewarp", {1080, 1920}));
@@ -351,10 +348,10 @@ void effects(Engine::Transform& hud, UIIngame& ui) {
 // The zoo's own canvas: its counters, the laboratory button and the zoo effects.
 void zooHud(Engine::Transform& zoo, UIIngame& ui) {
     ui.fxContainer_zoo = H::stretched(zoo, "FX").gameObject().ref();
-    ui.alienDNAPSValueText = refOf(H::label(zoo, "AlienDNAPS", H::top, {0, -120}, {500, 60}, 34));
-    ui.labMultiplierText = refOf(H::label(zoo, "LabMultiplier", H::top, {0, -180}, {500, 60}, 34));
-    ui.zooIncubatorTimerText = refOf(H::label(zoo, "IncubatorTimer", H::top, {-300, -240}, {300, 60}, 30));
-    ui.zooEggTimerText = refOf(H::label(zoo, "EggTimer", H::top, {300, -240}, {300, 60}, 30));
+    ui.alienDNAPSValueText = H::refOf(H::label(zoo, "AlienDNAPS", H::top, {0, -120}, {500, 60}, 34));
+    ui.labMultiplierText = H::refOf(H::label(zoo, "LabMultiplier", H::top, {0, -180}, {500, 60}, 34));
+    ui.zooIncubatorTimerText = H::refOf(H::label(zoo, "IncubatorTimer", H::top, {-300, -240}, {300, 60}, 30));
+    ui.zooEggTimerText = H::refOf(H::label(zoo, "EggTimer", H::top, {300, -240}, {300, 60}, 30));
     Engine::Button& lab =
         H::onClick(H::button(zoo, "ButtonLab", H::bottom, {-210, 100}, "ui_title_laboratory"), ui,
                    &UIIngame::ShowLaboratory);
@@ -378,7 +375,7 @@ W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std
 UIMessageSpeedUp& speedUpPopup(Engine::Transform& inWindows) {
     auto& popup = window<UIMessageSpeedUp>(inWindows, "ui_msg_speed_up_title", "ui_msg_speed_up_text");
     auto& t = popup.transform();
-    popup.priceText = refOf(H::label(t, "Price", H::centre, {-40, 0}, {300, 100}, 60));
+    popup.priceText = H::refOf(H::label(t, "Price", H::centre, {-40, 0}, {300, 100}, 60));
     H::image(t, "Gem", H::centre, {110, 0}, {70, 70}, "fx_gem").setRaycastTarget(false);
     H::onClick(H::button(t, "ButtonBuy", H::centre, {0, -250}, "ui_btn_speed_up", true, {300, 130}), popup,
                &UIMessageSpeedUp::OnBuyClicked);
@@ -388,7 +385,7 @@ UIMessageSpeedUp& speedUpPopup(Engine::Transform& inWindows) {
 UIMessageGetReward& rewardPopup(Engine::Transform& inWindows) {
     auto& popup = window<UIMessageGetReward>(inWindows, "ui_msg_share_reward_title");
     auto& t = popup.transform();
-    popup.rewardText = refOf(H::label(t, "Reward", H::centre, {-40, 0}, {400, 100}, 60));
+    popup.rewardText = H::refOf(H::label(t, "Reward", H::centre, {-40, 0}, {400, 100}, 60));
     Engine::Image& coins = H::image(t, "Coins", H::centre, {160, 0}, {80, 80}, "fx_coin");
     coins.setRaycastTarget(false);
     popup.coinsImage = H::objectOf(coins);
@@ -412,56 +409,58 @@ UIMessageRateUs& rateUsPopup(Engine::Transform& inWindows) {
 
 void messages(Engine::Transform& all, UIIngame& ui) {
     UIMessageNoRoom& noRoom = window<UIMessageNoRoom>(all, "ui_msg_no_room_title");
-    noRoom.messageText = refOf(H::label(noRoom.transform(), "Message", H::centre, {0, 250}, {900, 300}, 40));
-    ui.uiMessageNoRoom = refOf(noRoom);
-    ui.uiMessageNoGems = refOf(window<UIMessageNoGems>(all, "ui_msg_no_gems_title", "ui_msg_no_gems_text"));
+    noRoom.messageText =
+        H::refOf(H::label(noRoom.transform(), "Message", H::centre, {0, 250}, {900, 300}, 40));
+    ui.uiMessageNoRoom = H::refOf(noRoom);
+    ui.uiMessageNoGems =
+        H::refOf(window<UIMessageNoGems>(all, "ui_msg_no_gems_title", "ui_msg_no_gems_text"));
     ui.uiMessageNoInternet =
-        refOf(window<UIMessageNoInternet>(all, "ui_msg_no_internet_title", "ui_msg_no_internet_text"));
+        H::refOf(window<UIMessageNoInternet>(all, "ui_msg_no_internet_title", "ui_msg_no_internet_text"));
     ui.uiMessageNoVideo =
-        refOf(window<UIMessageNoVideo>(all, "ui_msg_no_video_title", "ui_msg_no_video_text"));
-    ui.uiMessageNoVideoReward = refOf(
+        H::refOf(window<UIMessageNoVideo>(all, "ui_msg_no_video_title", "ui_msg_no_video_text"));
+    ui.uiMessageNoVideoReward = H::refOf(
         window<UIMessageNoVideoReward>(all, "ui_msg_no_video_reward_title", "ui_msg_no_video_reward_text"));
-    ui.uiMessageTutorialBranch = refOf(
+    ui.uiMessageTutorialBranch = H::refOf(
         window<UIMessageTutorialBranch>(all, "ui_msg_tutorial_branch_title", "ui_msg_tutorial_branch_text"));
-    ui.uiMessageTutorialShuttle = refOf(window<UIMessageTutorialShuttle>(all, "ui_msg_tutorial_shuttle_title",
-                                                                         "ui_msg_tutorial_shuttle_text"));
-    ui.uiMessageRateUs = refOf(rateUsPopup(all));
-    ui.uiMessageSpeedUp = refOf(speedUpPopup(all));
+    ui.uiMessageTutorialShuttle = H::refOf(window<UIMessageTutorialShuttle>(
+        all, "ui_msg_tutorial_shuttle_title", "ui_msg_tutorial_shuttle_text"));
+    ui.uiMessageRateUs = H::refOf(rateUsPopup(all));
+    ui.uiMessageSpeedUp = H::refOf(speedUpPopup(all));
     ui.uiMessageSpeedUpVideo =
-        refOf(window<UIMessageSpeedUpVideo>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_video_text"));
-    ui.uiAlienNoMerge = refOf(
+        H::refOf(window<UIMessageSpeedUpVideo>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_video_text"));
+    ui.uiAlienNoMerge = H::refOf(
         window<UIMessageAlienNoMerge>(all, "ui_msg_alien_no_merge_title", "ui_msg_alien_no_merge_text"));
-    ui.uiMessageGetReward = refOf(rewardPopup(all));
+    ui.uiMessageGetReward = H::refOf(rewardPopup(all));
     ui.uiMessageGetRewardShareLink =
-        refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
-    ui.uiMessageQuest = refOf(window<UIMessageQuest>(all, "ui_title_quest"));
-    ui.uiMessageTrophy = refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
-    ui.uiMessageUpgradeInfo = refOf(SceneMainUpgrades::infoPopup(all));
-    ui.uiNewEvo = refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
-    ui.uiNewEra = refOf(window<UINewEra>(all, "ui_new_era"));
-    ui.uiNewAlien = refOf(window<UINewAlien>(all, "ui_new_alien"));
+        H::refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
+    ui.uiMessageQuest = H::refOf(window<UIMessageQuest>(all, "ui_title_quest"));
+    ui.uiMessageTrophy = H::refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
+    ui.uiMessageUpgradeInfo = H::refOf(SceneMainUpgrades::infoPopup(all));
+    ui.uiNewEvo = H::refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
+    ui.uiNewEra = H::refOf(window<UINewEra>(all, "ui_new_era"));
+    ui.uiNewAlien = H::refOf(window<UINewAlien>(all, "ui_new_alien"));
 
     UIMessageRemoteSaveFound& remote =
         window<UIMessageRemoteSaveFound>(all, "ui_msg_remote_save_title", "ui_msg_remote_save_text");
     auto& t = remote.transform();
-    remote.timePlayedText = refOf(H::label(t, "TimePlayed", H::centre, {0, 40}, {900, 80}, 40));
-    remote.coinsValueText = refOf(H::label(t, "Coins", H::centre, {-200, -80}, {400, 80}, 40));
-    remote.gemsValueText = refOf(H::label(t, "Gems", H::centre, {200, -80}, {400, 80}, 40));
+    remote.timePlayedText = H::refOf(H::label(t, "TimePlayed", H::centre, {0, 40}, {900, 80}, 40));
+    remote.coinsValueText = H::refOf(H::label(t, "Coins", H::centre, {-200, -80}, {400, 80}, 40));
+    remote.gemsValueText = H::refOf(H::label(t, "Gems", H::centre, {200, -80}, {400, 80}, 40));
     H::button(t, "ButtonYes", H::centre, {-200, -300}, "ui_btn_yes").onClick.AddListener([&remote] {
         remote.OnYesPressed();
     });
     H::button(t, "ButtonNo", H::centre, {200, -300}, "ui_btn_no").onClick.AddListener([&remote] {
         remote.OnNoPressed();
     });
-    ui.uiMessageRemoteSaveFound = refOf(remote);
+    ui.uiMessageRemoteSaveFound = H::refOf(remote);
 
     auto& noCoins = H::node(all, "UIMessageNoCoins", H::centre, {0, 0}, {10, 10}, false);
-    ui.uiMessageNoCoins = refOf(noCoins.gameObject().AddComponent<UIMessageNoCoins>());
+    ui.uiMessageNoCoins = H::refOf(noCoins.gameObject().AddComponent<UIMessageNoCoins>());
 }
 
 // The gem counter that a window shows of its own.
 Engine::Ref<Engine::Text> gemCounter(Engine::Component& inWindow) {
-    return refOf(H::label(inWindow.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
+    return H::refOf(H::label(inWindow.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
 }
 
 void windows(Engine::Transform& hud, UIIngame& ui) {
@@ -469,37 +468,37 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
     messages(w, ui);
-    ui.uiBuyEvo = refOf(SceneMainShop::build(w));
-    ui.uiUpgrade = refOf(SceneMainUpgrades::build(w));
+    ui.uiBuyEvo = H::refOf(SceneMainShop::build(w));
+    ui.uiUpgrade = H::refOf(SceneMainUpgrades::build(w));
     UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
     boosts.goldDNANewIco = H::badge(boosts.transform()).ref();
     boosts.boostDNANewIco = H::badge(boosts.transform()).ref();
-    ui.uiBoosts = refOf(boosts);
-    ui.uiMergerSpeedup = refOf(window<UIMergerSpeedup>(w, "ui_title_merger"));
-    ui.uiResetWorld = refOf(window<UIResetWorld>(w, "ui_title_world_reset", "ui_world_reset_info"));
-    ui.uIX2Window = refOf(window<UIX2Window>(w, "ui_title_x2"));
-    ui.uiGemShop = refOf(SceneMainGemShop::gemShop(w));
-    ui.uiGemVault = refOf(SceneMainGemShop::gemVault(w));
+    ui.uiBoosts = H::refOf(boosts);
+    ui.uiMergerSpeedup = H::refOf(window<UIMergerSpeedup>(w, "ui_title_merger"));
+    ui.uiResetWorld = H::refOf(window<UIResetWorld>(w, "ui_title_world_reset", "ui_world_reset_info"));
+    ui.uIX2Window = H::refOf(window<UIX2Window>(w, "ui_title_x2"));
+    ui.uiGemShop = H::refOf(SceneMainGemShop::gemShop(w));
+    ui.uiGemVault = H::refOf(SceneMainGemShop::gemVault(w));
     UIPig& pig = window<UIPig>(w, "ui_title_piggy_bank");
-    pig.moneyText = refOf(H::label(pig.transform(), "Money", H::centre, {0, 0}, {900, 120}, 60));
-    ui.uiPig = refOf(pig);
-    ui.uiDailyReward = refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
-    ui.uiInterstitialReward = refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
-    ui.uiSettings = refOf(window<UISettings>(w, "ui_title_settings"));
-    ui.uiPrivacyCCPA = refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
+    pig.moneyText = H::refOf(H::label(pig.transform(), "Money", H::centre, {0, 0}, {900, 120}, 60));
+    ui.uiPig = H::refOf(pig);
+    ui.uiDailyReward = H::refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
+    ui.uiInterstitialReward = H::refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
+    ui.uiSettings = H::refOf(window<UISettings>(w, "ui_title_settings"));
+    ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
-    ui.uiCollections = refOf(collections);
-    ui.uiEvoPedia = refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
-    ui.uiShuttle = refOf(window<UIShuttle>(w, "ui_title_shuttle"));
+    ui.uiCollections = H::refOf(collections);
+    ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
+    ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
     ui.gemsValueLabText = gemCounter(lab);
-    ui.uiLaboratory = refOf(lab);
+    ui.uiLaboratory = H::refOf(lab);
     UIIncubator& incubator = window<UIIncubator>(w, "ui_title_incubators");
     ui.gemsValueLabIncubatorsText = gemCounter(incubator);
-    ui.uiIncubator = refOf(incubator);
-    ui.uiAlienResearch = refOf(window<UIResearchAlien>(w, "ui_title_research"));
-    ui.uiStorageDNA = refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));
+    ui.uiIncubator = H::refOf(incubator);
+    ui.uiAlienResearch = H::refOf(window<UIResearchAlien>(w, "ui_title_research"));
+    ui.uiStorageDNA = H::refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));
 }
 
 Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive) {
@@ -572,9 +571,9 @@ UIIngame& build(Canvases& outCanvases) {
     gemVault(t, ui);
     SceneMainCombo::build(t, ui);
     tutorialAndFade(t, ui);
-    ui.world3Elements = refOf(H::node(t, "World3Elements", H::centre, {0, 0}, {10, 10})
-                                  .gameObject()
-                                  .AddComponent<World3Elements>());
+    ui.world3Elements = H::refOf(H::node(t, "World3Elements", H::centre, {0, 0}, {10, 10})
+                                     .gameObject()
+                                     .AddComponent<World3Elements>());
     effects(t, ui);
     zooHud(outCanvases.zoo->transform(), ui);
     windows(t, ui);

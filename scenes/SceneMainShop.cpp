@@ -30,11 +30,6 @@ constexpr float kListWidth = 980.0f;
 constexpr Vector2 kRowSize{960.0f, 190.0f};
 constexpr Vector2 kHeaderSize{960.0f, 80.0f};
 
-template <class T>
-Engine::Ref<T> refOf(T& inComponent) {
-    return inComponent.template ref<T>();
-}
-
 // A picture inside a control that must not take the control's clicks.
 Engine::Image& icon(Engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 pos,
                     Vector2 size, const std::string& sprite, bool active = true) {
@@ -57,8 +52,8 @@ void coinButton(Engine::Transform& row, UIBuyEvoWidget& widget) {
     H::onClick(buy, widget, &UIBuyEvoWidget::OnBuyPressed);
     auto& t = buy.transform();
     icon(t, "Coin", H::top, {0, -40}, {56, 56}, "fx_coin");
-    widget.evoPriceVal = refOf(H::label(t, "Price", H::bottom, {0, 40}, {190, 60}, 30));
-    widget.buyButton = refOf(buy);
+    widget.evoPriceVal = H::refOf(H::label(t, "Price", H::bottom, {0, 40}, {190, 60}, 30));
+    widget.buyButton = H::refOf(buy);
 }
 
 void gemButton(Engine::Transform& row, UIBuyEvoWidget& widget) {
@@ -66,7 +61,7 @@ void gemButton(Engine::Transform& row, UIBuyEvoWidget& widget) {
     H::onClick(gems, widget, &UIBuyEvoWidget::OnBuyGemsPressed);
     auto& t = gems.transform();
     icon(t, "Gem", H::top, {0, -40}, {50, 50}, "fx_gem");
-    widget.evoPriceGemVal = refOf(H::label(t, "GemPrice", H::bottom, {0, 40}, {120, 60}, 30));
+    widget.evoPriceGemVal = H::refOf(H::label(t, "GemPrice", H::bottom, {0, 40}, {120, 60}, 30));
 }
 
 // The video button, with the overlay that covers it while the video budget or the ad cooldown runs.
@@ -78,8 +73,8 @@ void videoButton(Engine::Transform& row, UIBuyEvoWidget& widget) {
     Engine::Image& cover =
         H::image(video.transform(), "Cooldown", H::centre, {0, 0}, {150, 150}, "ui_shade", false);
     overlay.cooldownWidget = H::objectOf(cover);
-    overlay.cooldownText = refOf(H::label(cover.transform(), "Time", H::centre, {0, 0}, {150, 60}, 30));
-    widget.watchAdButton = refOf(overlay);
+    overlay.cooldownText = H::refOf(H::label(cover.transform(), "Time", H::centre, {0, 0}, {150, 60}, 30));
+    widget.watchAdButton = H::refOf(overlay);
 }
 
 void buildRow(Engine::GameObject& root) {
@@ -87,29 +82,29 @@ void buildRow(Engine::GameObject& root) {
     auto& t = root.transform();
     auto& widget = root.AddComponent<UIBuyEvoWidget>();
     widget.imgBackEpic = H::objectOf(icon(t, "EpicBack", H::left, {90, 0}, {170, 170}, "ui_selected", false));
-    widget.evoImg = refOf(icon(t, "Picture", H::left, {90, 0}, {140, 140}, "creature_1"));
-    widget.evoNameText = refOf(H::label(t, "Name", H::left, {300, 50}, {270, 56}, 32));
-    widget.purchasedText = refOf(H::label(t, "Purchased", H::left, {260, 0}, {190, 44}, 26));
-    widget.evoPurchasedVal = refOf(H::label(t, "PurchasedValue", H::left, {400, 0}, {90, 44}, 26, "0"));
+    widget.evoImg = H::refOf(icon(t, "Picture", H::left, {90, 0}, {140, 140}, "creature_1"));
+    widget.evoNameText = H::refOf(H::label(t, "Name", H::left, {300, 50}, {270, 56}, 32));
+    widget.purchasedText = H::refOf(H::label(t, "Purchased", H::left, {260, 0}, {190, 44}, 26));
+    widget.evoPurchasedVal = H::refOf(H::label(t, "PurchasedValue", H::left, {400, 0}, {90, 44}, 26, "0"));
     // The income reads as one text: the number ends where the unit begins.
     Engine::Text& income = H::label(t, "Income", H::left, {270, -50}, {180, 44}, 28, "0");
     income.setAlignment(Engine::TextAnchor::MiddleRight);
-    widget.coinsPSText = refOf(income);
+    widget.coinsPSText = H::refOf(income);
     Engine::Text& perSecond = H::label(t, "PerSecond", H::left, {395, -50}, {70, 44}, 28);
     perSecond.setAlignment(Engine::TextAnchor::MiddleLeft);
-    widget.secondsText = refOf(perSecond);
+    widget.secondsText = H::refOf(perSecond);
     coinButton(t, widget);
     gemButton(t, widget);
     videoButton(t, widget);
     Engine::GameObject& badge = H::badge(t);
     widget.icoNew = badge.ref();
-    widget.icoNewText = refOf(H::label(badge.transform(), "Text", H::left, {-60, 0}, {120, 40}, 24));
+    widget.icoNewText = H::refOf(H::label(badge.transform(), "Text", H::left, {-60, 0}, {120, 40}, 24));
 }
 
 void buildHeader(Engine::GameObject& root) {
     background(root, kHeaderSize, "ui_shade");
     auto& header = root.AddComponent<UIEraDividerWidget>();
-    header.eraNameText = refOf(H::label(root.transform(), "Name", H::centre, {0, 0}, kHeaderSize, 40));
+    header.eraNameText = H::refOf(H::label(root.transform(), "Name", H::centre, {0, 0}, kHeaderSize, 40));
 }
 
 // The list: a scroll view whose content grows downwards with its rows.
@@ -126,7 +121,7 @@ Engine::ScrollRect& list(Engine::Transform& window) {
     column.childAlignment = Engine::TextAnchor::UpperCenter;
     content.gameObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
         Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = refOf(content);
+    scroll.content = H::refOf(content);
     return scroll;
 }
 
@@ -141,7 +136,7 @@ void tabs(Engine::Transform& window, UIBuyEvo& shop) {
         tab.onClick.AddListener([ref = shop.ref<UIBuyEvo>(), b] {
             if (UIBuyEvo* s = ref.get()) s->OnSwitchButton(b);
         });
-        shop.branchButtons.push_back(refOf(tab));
+        shop.branchButtons.push_back(H::refOf(tab));
     }
     shop.branchSwitcherContainer = root.gameObject().ref();
 }
@@ -166,7 +161,7 @@ UIBuyEvo& build(Engine::Transform& windows) {
     UIBuyEvo& shop = H::window<UIBuyEvo>(windows, "ui_title_creature_shop");
     auto& t = shop.transform();
     tabs(t, shop);
-    shop.shopContainer = refOf(list(t));
+    shop.shopContainer = H::refOf(list(t));
     scrollButtons(t, shop);
     shop.buyEvoWidget = {"Row", buildRow};
     shop.eraDividerWidget = {"Era", buildHeader};

@@ -25,26 +25,21 @@ constexpr float kColumnX = 265.0f;
 constexpr float kFirstRowY = 390.0f;
 constexpr float kRowStep = 157.0f;
 
-template <class T>
-Engine::Ref<T> refOf(T& inComponent) {
-    return inComponent.template ref<T>();
-}
-
 // The row template: name, level, description, effect, progress, price on the buy button, the complete
 // mark, an info button for rows that explain themselves, and the lock cover over everything.
 void fillRow(UIBuyUpgradeWidget& row, bool inEpic) {
     auto& t = row.transform();
     row.isEpic = inEpic;
-    row.nameText = refOf(H::label(t, "Name", H::centre, {-90, 54}, {320, 36}, 26));
-    row.quantityText = refOf(H::label(t, "Quantity", H::centre, {120, 50}, {80, 40}, 26));
-    row.infoText = refOf(H::label(t, "Description", H::centre, {-95, 10}, {300, 52}, 14));
-    row.effectText = refOf(H::label(t, "Effect", H::centre, {-90, -40}, {320, 28}, 20));
-    row.progressImage = refOf(H::bar(t, "Progress", H::centre, {-90, -64}, {320, 10}));
+    row.nameText = H::refOf(H::label(t, "Name", H::centre, {-90, 54}, {320, 36}, 26));
+    row.quantityText = H::refOf(H::label(t, "Quantity", H::centre, {120, 50}, {80, 40}, 26));
+    row.infoText = H::refOf(H::label(t, "Description", H::centre, {-95, 10}, {300, 52}, 14));
+    row.effectText = H::refOf(H::label(t, "Effect", H::centre, {-90, -40}, {320, 28}, 20));
+    row.progressImage = H::refOf(H::bar(t, "Progress", H::centre, {-90, -64}, {320, 10}));
 
     Engine::Button& buy = H::button(t, "ButtonBuy", H::centre, {175, -10}, "", true, {150, 110});
     H::onClick(buy, row, &UIBuyUpgradeWidget::OnBuy);
-    row.buyButton = refOf(buy);
-    row.upgradePriceText = refOf(H::label(buy.transform(), "Price", H::centre, {0, -20}, {140, 44}, 26));
+    row.buyButton = H::refOf(buy);
+    row.upgradePriceText = H::refOf(H::label(buy.transform(), "Price", H::centre, {0, -20}, {140, 44}, 26));
     H::image(buy.transform(), "Currency", H::centre, {0, 25}, {40, 40}, inEpic ? "fx_gem" : "fx_coin")
         .setRaycastTarget(false);
     row.upgradeCompleteImage =
@@ -137,8 +132,8 @@ UIUpgrade& build(Engine::Transform& inWindows) {
 UIMessageUpgradeInfo& infoPopup(Engine::Transform& inWindows) {
     auto& popup = H::window<UIMessageUpgradeInfo>(inWindows, "ui_title_upgrades");
     auto& t = popup.transform();
-    popup.captionText = refOf(H::label(t, "Caption", H::centre, {0, 320}, {900, 100}, 48));
-    popup.infoText = refOf(H::label(t, "Info", H::centre, {0, 40}, {900, 420}, 36));
+    popup.captionText = H::refOf(H::label(t, "Caption", H::centre, {0, 320}, {900, 100}, 48));
+    popup.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 40}, {900, 420}, 36));
     return popup;
 }
 
