@@ -12,5 +12,5 @@ ctest --preset dev
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target test_game test_platform
 for program in test_game test_platform; do
-    TSAN_OPTIONS="halt_on_error=1" "build/tsan/tests/$program" --gtest_filter='*Thread*:-*DeathTest*'
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" "build/tsan/tests/$program" --gtest_filter='*Thread*:-*DeathTest*'
 done
