@@ -43,6 +43,7 @@
 #include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainHud.h"
 #include "scenes/SceneMainTemplates.h"
+#include "scenes/StoreConfirmDialog.h"
 #include "ui/hud/UIIngame.h"
 
 namespace Scenes {
@@ -135,14 +136,15 @@ Tutorial& buildTutorial(GameObject& inController) {
     return tutorial;
 }
 
-void buildManagers() {
+OffersManager& buildManagers() {
     GameObject& sound = create("GameManager");
     sound.AddComponent<SoundManager>(SoundManager::loadSoundList());
     GameObject& managers = create("Managers");
     managers.AddComponent<QuestManager>();
     managers.AddComponent<DailyRewardController>();
-    managers.AddComponent<OffersManager>();
+    OffersManager& offers = managers.AddComponent<OffersManager>();
     managers.AddComponent<RewardsManager>();
+    return offers;
 }
 
 void bindController(GameController& gc, const Board& board, const SceneMainHud::Canvases& canvases,
@@ -206,9 +208,10 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     GameObject& camera = create("Main Camera");
     camera.transform().setPosition({0.0f, 0.0f, -10.0f});
     camera.AddComponent<Engine::Camera>().orthographicSize = kCameraHalfHeight;
-    buildManagers();
+    OffersManager& offers = buildManagers();
     SceneMainHud::Canvases canvases;
     UIIngame& hud = SceneMainHud::build(canvases);
+    SceneMainHud::buildOfferButtons(hud, offers);
     const Board board = buildBoard();
     GameObject& controller = create("GameController");
     GameController& gc = controller.AddComponent<GameController>();
@@ -218,9 +221,11 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
+    StoreConfirmDialog::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);
+    SceneMainHud::require(bindings, offers);
     requireBoard(bindings, gc);
     SceneMainBalance::require(bindings, gc, hud.uiCombo.get());
     bindings.report();

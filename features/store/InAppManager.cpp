@@ -7,6 +7,7 @@
 #include "features/calendar/EventManager.h"
 #include "features/inventory/InventoryManager.h"
 #include "features/inventory/Item.h"
+#include "features/offers/OffersManager.h"
 #include "features/rewards/RewardModel.h"
 #include "features/rewards/RewardsManager.h"
 #include "game/board/GameController.h"
@@ -20,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/sdk/StoreSdk.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/UIIngame.h"
 
 using Vellicor::Observer::MailEnum;
@@ -161,11 +163,23 @@ void InAppManager::ProcessPurchase(const Engine::StorePurchase& args) {
         action.transactionId = args.transactionId;
         attachExtraAction(action);
         queueInAppPurchased.push_back(std::move(action));
+        // A purchase delivered again after a restart was paid once.
+        const auto data = PersistentDataManager::Instance();
+        if (!data || !recordHolds(*data, args.transactionId)) reportPayment(args);
     } else if (Engine::StoreSdk* s = store()) {
         // Nothing to grant: the store may forget it.
         s->confirmPendingPurchase(args.transactionId);
     }
     checkQueue();
+}
+
+void InAppManager::reportPayment(const Engine::StorePurchase& args) {
+    const Engine::StoreSdk* s = store();
+    const Engine::StoreProduct* sold = s ? s->product(args.productId) : nullptr;
+    if (!sold) return;
+    AnalyticsManager::Log::Payment(args.transactionId, args.productId,
+                                   static_cast<float>(sold->localizedPrice), sold->localizedTitle,
+                                   sold->isoCurrencyCode);
 }
 
 void InAppManager::attachExtraAction(ActionProduct& action) const {
@@ -196,6 +210,7 @@ void InAppManager::attachExtraAction(ActionProduct& action) const {
                 hud->RefreshCoinsPSValue();
             }
             data->offerData.weeklyOfferClaimed = true;
+            if (OffersManager* offers = OffersManager::instance) setActive(offers->weeklyOfferButton, false);
         };
     } else if (id == productDNABank.productName) {
         action.doIt = [](ActionProduct& a) {
@@ -254,7 +269,12 @@ void InAppManager::checkQueue() {
         }
         granted.push_back(action.transactionId);
     }
-    data->Save(false);
+    if (!data->Save(false)) {
+        // Before the tutorial's shop step the record is not saved: the store keeps the purchases and
+        // delivers them again at the next start, where the record tells whether they were granted.
+        Engine::Log::info("Purchases granted but not saved yet; the store keeps them until they are");
+        return;
+    }
     // Only now may the store forget them: the grants are in the saved record.
     if (Engine::StoreSdk* s = store())
         for (const std::string& id : granted)

@@ -105,6 +105,8 @@ private:
 
     static Engine::StoreSdk* store();
     void attachExtraAction(ActionProduct& action) const;
+    // The payment to the analytics hub, with the store's price, title and currency.
+    static void reportPayment(const Engine::StorePurchase& args);
 
     std::shared_ptr<Listener> listener_;
 };

@@ -111,10 +111,13 @@ std::string PersistentData::toJson() const {
     return Engine::Json::write(*this);
 }
 
-void PersistentData::Save(bool islocalOnly) {
-    if (flaggedToDeath || tutorialStep < TutorialStep::beforeClickShop) return;
+bool PersistentData::Save(bool islocalOnly) {
+    if (flaggedToDeath || tutorialStep < TutorialStep::beforeClickShop) return false;
     if (isOfflineTimerResetOk) lastLoginTime = Engine::Clock::current().localTicks();
-    if (GameData::GameDataManager* manager = GameData::GameDataManager::Inst()) manager->save(islocalOnly);
+    GameData::GameDataManager* manager = GameData::GameDataManager::Inst();
+    if (!manager) return false;
+    manager->save(islocalOnly);
+    return true;
 }
 
 void PersistentData::afterInit() {

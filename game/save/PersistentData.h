@@ -62,8 +62,9 @@ public:
     bool IsTutorialCompleted() const;
 
     std::string toJson() const;
-    // Stores the live record unless this record is flagged or the tutorial is before step 4.
-    void Save(bool islocalOnly);
+    // Stores the live record unless this record is flagged or the tutorial is before step 4; false when
+    // it stored nothing, so a caller that must not act before the record holds its change can wait.
+    bool Save(bool islocalOnly);
     // Repair and value sources; the board runs it at the end of every build.
     void afterInit();
     void ResetSavedData();

@@ -1,5 +1,8 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "game/framework/GM.h"
+#include "game/framework/MailData.h"
+#include "game/framework/MailEnum.h"
 #include "platform/log/Log.h"
 
 AnalyticsManager* AnalyticsManager::instance_ = nullptr;
@@ -11,6 +14,18 @@ void AnalyticsManager::Log::WorldReached(int /*worldNum*/, float /*timePlayed*/)
 void AnalyticsManager::Log::WorldReset(int resets, int goldDNACollected, int goldDNAActive) {
     Engine::Log::info("analytics world_reset world_resets={} gold_dna={} gold_dna_active={}", resets,
                       goldDNACollected, goldDNAActive);
+}
+
+void AnalyticsManager::Log::Payment(const std::string& transactionID, const std::string& bundle_id,
+                                    float price, const std::string& bundle_name,
+                                    const std::string& currencyISOCode) {
+    Engine::Log::info("analytics purchase_successful bundle_id={} bundle_name={}", bundle_id, bundle_name);
+    using Vellicor::Observer::MailMap;
+    Vellicor::Managers::GM::sendMail(Vellicor::Observer::MailEnum::PURCHASE,
+                                     MailMap{{"product_id", bundle_id},
+                                             {"price", price},
+                                             {"transactionID", transactionID},
+                                             {"currencyISOCode", currencyISOCode}});
 }
 
 AnalyticsManager* AnalyticsManager::instance() {

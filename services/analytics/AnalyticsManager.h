@@ -13,6 +13,9 @@ public:
         static void LevelReached(int lvl, float timePlayed);
         static void WorldReached(int worldNum, float timePlayed);
         static void WorldReset(int resets, int goldDNACollected, int goldDNAActive);
+        // A completed store purchase; sends PURCHASE.
+        static void Payment(const std::string& transactionID, const std::string& bundle_id, float price,
+                            const std::string& bundle_name, const std::string& currencyISOCode);
     };
 
     // The hub of the running game, or null.

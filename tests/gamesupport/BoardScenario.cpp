@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/board/CreatureMover.h"
 #include "game/board/BoardGeometry.h"
+#include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
 #include "game/board/WorldStruct.h"
 #include "game/save/GameDataManager.h"
@@ -52,19 +52,33 @@ int count(const PersistentData& inData, int inWorld, int inLevel) {
 }
 
 BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay,
-                             std::unique_ptr<Engine::Backend> inBackend) {
+                             std::unique_ptr<Engine::Backend> inBackend)
+    : ownDir_(std::make_unique<TestSupport::TempDir>()) {
+    // A fresh folder always gets a record, seeded or not.
+    const Seed seed = inSeed ? inSeed : [](PersistentData&) {};
+    start(ownDir_->path(), seed, inPastFirstPlay, std::move(inBackend));
+}
+
+BoardScenario::BoardScenario(const std::string& inDataDir, const Seed& inSeed) {
+    start(inDataDir, inSeed, true, nullptr);
+}
+
+void BoardScenario::start(const std::string& inDataDir, const Seed& inSeed, bool inPastFirstPlay,
+                          std::unique_ptr<Engine::Backend> inBackend) {
     Engine::EngineOptions options;
     options.headless = !inBackend;
-    options.dataDir = dir_.path();
+    options.dataDir = inDataDir;
     options.seed = 20260101u;
     Engine::DateTime start;
     Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
     options.clock = start;
     host_ = std::make_unique<Scenes::GameHost>(options, std::move(inBackend));
     Engine::Runtime& rt = host_->runtime();
-    auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
-    if (inSeed) inSeed(*seeded);
-    rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
+    if (inSeed) {
+        auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
+        inSeed(*seeded);
+        rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
+    }
     // What the loader leaves behind: the persistent manager object and the started flag.
     Engine::GameObject& manager = rt.createObject("PersistentManager");
     manager.AddComponent<PersistentDataManager>().coordinator()->StartGame(true);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/board/BranchType.h"
-#include "platform/backend/Backend.h"
 #include "game/save/PersistentData.h"
+#include "platform/backend/Backend.h"
 #include "scenes/GameHost.h"
 #include "tests/support/TempDir.h"
 
@@ -25,6 +25,9 @@ public:
     // back-end (a window) the game draws and takes its input there; the clock stays a fake one.
     explicit BoardScenario(const Seed& inSeed, bool inPastFirstPlay = true,
                            std::unique_ptr<Engine::Backend> inBackend = nullptr);
+    // The game over a data folder the test keeps, for runs one after another: a seed writes a new record
+    // there, a null seed starts from what the last run left.
+    BoardScenario(const std::string& inDataDir, const Seed& inSeed);
     ~BoardScenario();
     BoardScenario(const BoardScenario&) = delete;
     BoardScenario& operator=(const BoardScenario&) = delete;
@@ -42,7 +45,10 @@ public:
     Scenes::GameHost& host() { return *host_; }
 
 private:
-    TestSupport::TempDir dir_;
+    void start(const std::string& inDataDir, const Seed& inSeed, bool inPastFirstPlay,
+               std::unique_ptr<Engine::Backend> inBackend);
+
+    std::unique_ptr<TestSupport::TempDir> ownDir_;
     std::unique_ptr<Scenes::GameHost> host_;
 };
 

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ostream>
 #include <string>
 
 #include "features/store/InAppManager.h"
+#include "game/board/TutorialStep.h"
+#include "game/save/PersistentDataManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 #include "platform/sdk/LocalStore.h"
+#include "platform/sdk/SdkHost.h"
 #include "tests/gamesupport/BoardScenario.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -109,5 +118,96 @@ TEST(StoreScenario, ScriptCommandsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(game.run("store approve"), "error: no purchase waits at the confirm step\n");
     EXPECT_NE(game.run("store mode maybe").find("error: usage"), std::string::npos);
 }
+
+TEST(StoreScenario, TheConfirmDialogShowsTheWaitingPurchaseAndItsButtonsAnswerIt) {
+    BoardScenario game(atLevel(1));
+    game.run(SETTLE);
+    EXPECT_FALSE(game.shown("StoreConfirm/Dialog"));
+    EXPECT_EQ(game.run("store buy tx_vkr_gem_bundle_0_99\nframes 1"), "ok\nok\n");
+    ASSERT_TRUE(game.shown("StoreConfirm/Dialog"));
+    EXPECT_NE(game.run("dump StoreConfirm/Dialog/Sheet/Price").find("0.99 USD"), std::string::npos);
+    EXPECT_EQ(game.run("click StoreConfirm/Dialog/Sheet/ButtonCancel\nframes 2"), "ok\nok\n");
+    EXPECT_FALSE(game.shown("StoreConfirm/Dialog"));
+    EXPECT_EQ(game.saved()->gemsPurchased, 0);
+
+    EXPECT_EQ(game.run("store buy tx_vkr_gem_bundle_0_99\nframes 1"), "ok\nok\n");
+    EXPECT_EQ(game.run("click StoreConfirm/Dialog/Sheet/ButtonBuy\nframes 2"), "ok\nok\n");
+    EXPECT_FALSE(game.shown("StoreConfirm/Dialog"));
+    const auto saved = game.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gemsPurchased, 126);
+    EXPECT_NE(game.run("log").find("analytics purchase_successful bundle_id=tx_vkr_gem_bundle_0_99"),
+              std::string::npos)
+        << "the payment reaches the analytics hub";
+}
+
+TEST(StoreScenario, AGrantTheRecordCannotKeepYetStaysWithTheStore) {
+    BoardScenario game(atLevel(1));
+    game.run(SETTLE);
+    // Before the tutorial's shop step nothing is saved.
+    PersistentDataManager::Instance()->tutorialStep = TutorialStep::mergeCreature;
+    EXPECT_EQ(game.run("store mode approve\nstore buy tx_vkr_gem_bundle_0_99"), "ok\nok\n");
+    EXPECT_EQ(PersistentDataManager::Instance()->gemsPurchased, 126);
+    const std::string pending = game.run("store pending");
+    EXPECT_NE(pending.find("paid local-"), std::string::npos) << pending;
+}
+
+// Where a run ends without warning: after the store took the payment and before the game heard of it, or
+// after the game granted it while the record could not be saved.
+enum class KillPoint { PaidNotDelivered, GrantedNotSaved };
+
+std::string nameOf(KillPoint point) {
+    return point == KillPoint::PaidNotDelivered ? "PaidNotDelivered" : "GrantedNotSaved";
+}
+
+void PrintTo(KillPoint point, std::ostream* out) {
+    *out << nameOf(point);
+}
+
+[[noreturn]] void buyAndDie(const std::string& dataDir, KillPoint point) {
+    {
+        BoardScenario game(dataDir, atLevel(1));
+        game.run(SETTLE);
+        if (point == KillPoint::GrantedNotSaved)
+            PersistentDataManager::Instance()->tutorialStep = TutorialStep::mergeCreature;
+        game.run("store buy tx_vkr_gem_bundle_0_99");
+        if (!Engine::SdkHost::ensure().localStore()->approve()) _exit(2);
+        if (point == KillPoint::GrantedNotSaved) {
+            game.run(SETTLE);
+            if (PersistentDataManager::Instance()->gemsPurchased != 126) _exit(3);
+        }
+        kill(getpid(), SIGKILL);
+    }
+    _exit(4);
+}
+
+class StoreKill : public ::testing::TestWithParam<KillPoint> {};
+
+TEST_P(StoreKill, APurchaseOfAKilledRunIsGrantedAtTheNextStartExactlyOnce) {
+    TestSupport::TempDir dir;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) buyAndDie(dir.path(), GetParam());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the run ended before it was killed: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+    for (int run = 1; run <= 2; ++run) {
+        BoardScenario game(dir.path(), nullptr);
+        game.run(SETTLE);
+        const auto saved = game.saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->gemsPurchased, 126) << "run " << run;
+        EXPECT_EQ(saved->grantedTransactions.size(), 1u) << "run " << run;
+        EXPECT_EQ(game.run("store pending"), "ok\n") << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StoreKill,
+                         ::testing::Values(KillPoint::PaidNotDelivered, KillPoint::GrantedNotSaved),
+                         [](const ::testing::TestParamInfo<KillPoint>& param) {
+                             return nameOf(param.param);
+                         });
 
 }  // namespace

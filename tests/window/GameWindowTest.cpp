@@ -305,4 +305,24 @@ TEST_F(ShopWindows, TheMouseScrollsTheCreatureShopBuysTheLastRowAndAnUpgrade) {
     EXPECT_EQ(hud().coinsValueText->text(), Utils::RoundNumber(liveCoins()));
 }
 
+TEST_F(ShopWindows, ABundleBoughtInTheGemShopWaitsAtTheStoresDialogAndBuyGrantsItsGems) {
+    clickOn("HUD/TopPanel/ButtonGemShop");
+    game_->run("seconds 0.5");
+    const std::string dialog = "StoreConfirm/Dialog";
+    ASSERT_FALSE(game_->shown(dialog));
+    clickOn(kWindows + "UIGemShop/Page_Gems/Bundle_3/ButtonBuy");
+    game_->run("frames 1");
+    ASSERT_TRUE(game_->shown(dialog)) << "the purchase waits at the store's confirm step";
+    // The sheet carries its title, product, price and two buttons over the shade.
+    EXPECT_GT(busyShare(shot(), rectOf(dialog + "/Sheet")), 0.2f);
+
+    const int before = game_->saved()->gemsPurchased;
+    clickOn(dialog + "/Sheet/ButtonBuy");
+    game_->run("frames 2");
+    EXPECT_FALSE(game_->shown(dialog));
+    const auto d = game_->saved();
+    EXPECT_EQ(d->gemsPurchased, before + 788);
+    EXPECT_EQ(d->purchaseLevel, 2);
+}
+
 }  // namespace
