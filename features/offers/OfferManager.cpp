@@ -3,14 +3,23 @@
 #include <memory>
 #include <utility>
 
+#include "features/offers/AscensionPackOffer.h"
+#include "features/offers/BoosterOffer.h"
+#include "features/offers/CoinsPackOffer.h"
+#include "features/offers/EraUnlockOffer.h"
 #include "features/offers/IOfferRepository.h"
 #include "features/offers/OfferRepository.h"
+#include "features/offers/SmartBoosterOffer.h"
+#include "features/offers/StarterPackOffer.h"
+#include "features/offers/WeekendOffer.h"
 #include "features/rewards/RewardsManager.h"
 #include "features/store/IInAppManager.h"
 #include "game/board/GOU.h"
 #include "game/board/GameController.h"
 #include "game/board/IDataService.h"
+#include "game/framework/BeanRef.h"
 #include "game/framework/GM.h"
+#include "game/framework/GrandManager.h"
 #include "game/framework/MailEnum.h"
 #include "game/save/PersistentData.h"
 #include "platform/log/Log.h"
@@ -25,7 +34,17 @@ using Vellicor::Observer::MailEnum;
 
 // The offer rules are created and registered here, before any other bean, so that their handlers run
 // first for every mail; each lists and withdraws its offer through IOfferRepository.
-OfferManager::OfferManager() = default;
+OfferManager::OfferManager() {
+    using Vellicor::Bean::BeanRef;
+    using Vellicor::Managers::GrandManager;
+    GrandManager::attachBean(BeanRef::of(std::make_shared<AscensionPackOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<SmartBoosterOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<WeekendOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<StarterPackOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<EraUnlockOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<BoosterOffer>()));
+    GrandManager::attachBean(BeanRef::of(std::make_shared<CoinsPackOffer>()));
+}
 
 const Vellicor::Bean::BeanTable& OfferManager::beanTable() {
     static const Vellicor::Bean::BeanTable table =

@@ -157,8 +157,9 @@ TEST_F(BeanContainerTest, DetachingLogsTheBeansAndIgnoresStrangers) {
     const auto lines = capture.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind(
-                  "info: deattachBeanTo: false beans:[ZooManager, Vellicor::Managers::PauseManager, "
-                  "Vellicor::Managers::MusicManager, InventoryManager, IncubatorManager, CreatureManager",
+                  "info: deattachBeanTo: false beans:[AscensionPackOffer, SmartBoosterOffer, WeekendOffer, "
+                  "StarterPackOffer, EraUnlockOffer, BoosterOffer, CoinsPackOffer, ZooManager, "
+                  "Vellicor::Managers::PauseManager, Vellicor::Managers::MusicManager, InventoryManager",
                   0),
               0u)
         << lines[0];
