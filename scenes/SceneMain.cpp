@@ -42,6 +42,7 @@
 #include "scenes/SceneMainBalance.h"
 #include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainHud.h"
+#include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/StoreConfirmDialog.h"
 #include "ui/hud/UIIngame.h"
@@ -211,7 +212,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     OffersManager& offers = buildManagers();
     SceneMainHud::Canvases canvases;
     UIIngame& hud = SceneMainHud::build(canvases);
-    SceneMainHud::buildOfferButtons(hud, offers);
+    const SceneMainOffers::Built offerUi = SceneMainOffers::build(hud, offers);
     const Board board = buildBoard();
     GameObject& controller = create("GameController");
     GameController& gc = controller.AddComponent<GameController>();
@@ -225,7 +226,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);
-    SceneMainHud::require(bindings, offers);
+    SceneMainOffers::require(bindings, offerUi, offers);
     requireBoard(bindings, gc);
     SceneMainBalance::require(bindings, gc, hud.uiCombo.get());
     bindings.report();

@@ -111,8 +111,7 @@ void gemsPage(UIGemShop& shop, Engine::Transform& page) {
 }
 
 void offersPage(UIGemShop& shop, Engine::Transform& page) {
-    // The offer cards go here; the offer shop fills it.
-    H::node(page, "OfferShop", H::centre, {0, 150}, {960, 600});
+    // The offer cards are added above this by the offer builder.
     Engine::Image& card = H::image(page, "LimitedOffer", H::centre, {0, -300}, {960, 200}, "ui_panel");
     card.setRaycastTarget(false);
     auto& t = card.transform();

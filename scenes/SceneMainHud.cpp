@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "features/offers/OffersManager.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
@@ -556,28 +555,6 @@ void requireInside(SceneBindings& out, const std::string& inName, const Engine::
 }
 
 }  // namespace
-
-void buildOfferButtons(UIIngame& inHud, OffersManager& outOffers) {
-    auto& hud = inHud.transform();
-    // A second column beside the side buttons: both offers may show while the side offers do.
-    Engine::Button& offers = H::onClick(
-        H::button(hud, "ButtonOffers", H::right, {-260, 480}, "ui_title_offers", false, kSideButton),
-        outOffers, &OffersManager::OnOfferButtonClick);
-    outOffers.offersButton = H::objectOf(offers);
-    outOffers.icoOfferNew = H::badge(offers.transform()).ref();
-    Engine::Button& weekly = H::button(hud, "ButtonWeeklyOffer", H::right, {-260, 320},
-                                       "ui_title_weekly_offer", false, kSideButton);
-    outOffers.weeklyOfferButton = H::objectOf(weekly);
-    outOffers.weeklyOfferTimerText =
-        H::refOf(H::label(weekly.transform(), "Timer", H::bottom, {0, -20}, {150, 40}, 28));
-}
-
-void require(SceneBindings& out, const OffersManager& inOffers) {
-    out.require({{"OffersManager.offersButton", inOffers.offersButton},
-                 {"OffersManager.icoOfferNew", inOffers.icoOfferNew},
-                 {"OffersManager.weeklyOfferButton", inOffers.weeklyOfferButton},
-                 {"OffersManager.weeklyOfferTimerText", inOffers.weeklyOfferTimerText}});
-}
 
 UIIngame& build(Canvases& outCanvases) {
     Engine::GameObject& hud = canvas("HUD", 0, true);

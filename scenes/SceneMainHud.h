@@ -4,7 +4,6 @@ namespace Engine {
 class GameObject;
 }
 class GameController;
-class OffersManager;
 class UIIngame;
 
 namespace Scenes {
@@ -25,12 +24,7 @@ struct Canvases {
 // GameController::instance when pressed).
 UIIngame& build(Canvases& outCanvases);
 
-// The offers front's HUD buttons: the offers button with its badge and the weekly offer button with its
-// countdown, bound to the offers manager.
-void buildOfferButtons(UIIngame& inHud, OffersManager& outOffers);
-
 // Adds the HUD's binding list to the scene's: the references of the HUD and of its controls and windows.
 void require(SceneBindings& outBindings, const UIIngame& inHud);
-void require(SceneBindings& outBindings, const OffersManager& inOffers);
 
 }  // namespace Scenes::SceneMainHud

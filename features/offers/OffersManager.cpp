@@ -10,6 +10,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/offers/UIOfferShop.h"
 
 using Vellicor::Observer::MailEnum;
 
@@ -72,6 +73,7 @@ void OffersManager::OnDestroy() {
 }
 
 void OffersManager::RefreshOffers() {
+    if (UIOfferShop* shop = _offerShop.get()) shop->RefreshOffer(listOffers());
     const int count = static_cast<int>(listOffers().size());
     if (count == 0) {
         HideOfferButton();

@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 
 class IDataManager;
+class UIOfferShop;
 namespace Engine {
 class Text;
 }
@@ -30,6 +31,7 @@ public:
     Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
 
     Object offersButton, icoOfferNew, weeklyOfferButton;
+    Engine::Ref<UIOfferShop> _offerShop;
     Engine::Ref<Engine::Text> weeklyOfferTimerText;
     bool isOfferWindowShowed = false;
     int lastOffersNum = 0;  // offers listed at the previous showing of the button
@@ -39,7 +41,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Shows the button while offers are listed; the badge when there are no fewer than last time.
+    // Redraws the offer cards; shows the button while offers are listed, and its badge when there are no
+    // fewer than last time.
     void RefreshOffers();
     // Starts or ends the weekly offer by the local calendar: it starts on Friday from 16:00 for 48 hours
     // once the run has reached level 7, and its flags clear from Sunday to Thursday.

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 
+#include "features/offers/OfferModel.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
@@ -13,6 +15,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/time/Clock.h"
 #include "platform/twod/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -168,6 +171,12 @@ protected:
         BoardScenarioTest::knowUpTo(d, 10);
         d.Coins(1e6f);
         d.gems = 50;
+        // Two offers on sale for a day, so the offers tab has cards.
+        const auto until = static_cast<std::int64_t>(Engine::Clock::current().unixSeconds()) + 86400;
+        for (OfferModel offer : {OfferModel::STARTER_PACK, OfferModel::COINS_PACK}) {
+            offer.timeLeft = until;
+            d.listOffers.push_back(offer);
+        }
     }
 
     // A shown UI object's rectangle in window coordinates.
@@ -235,6 +244,10 @@ struct WindowCase {
     const char* rows;    // what holds the rows, under the window
 };
 
+void PrintTo(const WindowCase& inCase, std::ostream* out) {
+    *out << inCase.name;
+}
+
 class WindowRows : public ShopWindows, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowRows, TheHudButtonOpensTheWindowAndItsScreenshotShowsRows) {
@@ -260,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, WindowRows,
     ::testing::Values(WindowCase{"CreatureShop", "HUD/BottomPanel/ButtonShop", "UIBuyEvo", "Scroll/Content"},
                       WindowCase{"GemShop", "HUD/TopPanel/ButtonGemShop", "UIGemShop", "Page_Gems"},
-                      WindowCase{"Upgrades", "HUD/BottomPanel/ButtonUpgrades", "UIUpgrade", "Common"}),
+                      WindowCase{"Upgrades", "HUD/BottomPanel/ButtonUpgrades", "UIUpgrade", "Common"},
+                      WindowCase{"Offers", "HUD/ButtonOffers", "UIGemShop", "Page_Offers"}),
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 TEST_F(ShopWindows, TheMouseScrollsTheCreatureShopBuysTheLastRowAndAnUpgrade) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/offers/UIOfferWidget.h"
+
+class CreatureManager;
+class GameController;
+namespace Engine {
+class Image;
+}
+namespace Vellicor::Models {
+class PersistentData;
+}
+
+// The starter pack: the highest creature, times the pack's count.
+class OfferStarterPack final : public UIOfferWidget {
+public:
+    static const Vellicor::Bean::BeanTable& beanTable();
+    Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
+
+    Engine::Ref<Engine::Image> evoImage;
+    Engine::Ref<Engine::Text> evoNameText;
+    int evoMult = 0;
+
+    void OnEnable() override;
+    void RefreshOfferWidget(const OfferModel& offerItem) override;
+
+private:
+    // Hides the base's texts of the same name: this card's own, run after the base's.
+    void RefreshEvoInfo();
+    Vellicor::Bean::Inject<Vellicor::Models::PersistentData> _data;
+};
