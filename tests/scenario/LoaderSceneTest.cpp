@@ -251,7 +251,7 @@ TEST_P(LoaderPlayGames, ASignInReloadsTheLoaderWhichStillReachesTheGame) {
     frame();
     const Engine::Ref<GameLoader> first = loader()->ref<GameLoader>();
     tapControl(canvas + "ConnectGPGButton");
-    ASSERT_TRUE(runUntil([&] { return !first && loader(); }, 30));
+    ASSERT_TRUE(runUntilAnswered([&] { return !first && loader(); }));
     EXPECT_EQ(PersistentDataManager::Instance()->GPGSingIn, GetParam().signedIn);
     if (GetParam().signedIn) {
         EXPECT_NE(read("state.json").find(R"("GPGSingIn":true)"), std::string::npos);  // saved at once
@@ -291,7 +291,7 @@ TEST_F(LoaderSceneTest, ASecondPlayGamesPressBeforeTheAnswerStartsNoSecondSignIn
     loader()->OnGPGConnectPressed();
     EXPECT_TRUE(loader()->doItOnceGPGInit);
     ASSERT_TRUE(
-        runUntil([&] { return scene() == "SceneLoader" && loader() && !loader()->doItOnceGPGInit; }, 30));
+        runUntilAnswered([&] { return scene() == "SceneLoader" && loader() && !loader()->doItOnceGPGInit; }));
     int signIns = 0;
     for (const std::string& line : log.lines())
         if (line == "info: GPG signIn()") ++signIns;

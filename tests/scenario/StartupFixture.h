@@ -103,6 +103,18 @@ protected:
         }
         return done();
     }
+    // Runs frames until `done` holds, with real time between them for an answer that a worker thread
+    // gives (the Play Games stand-in's); false when it did not hold within `limit`.
+    bool runUntilAnswered(const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     bool runUntilScene(const std::string& name, int maxFrames = 2000) {
         return runUntil([&] { return scene() == name; }, maxFrames);
     }
