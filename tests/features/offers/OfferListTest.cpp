@@ -23,6 +23,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "tests/gamesupport/BoardTestSupport.h"
+#include "tests/support/ZoneScope.h"
 
 namespace {
 
@@ -48,30 +49,7 @@ struct OfferProbe {
     }
 };
 
-// Sets the process time zone for one test and puts the previous one back.
-class ZoneScope {
-public:
-    explicit ZoneScope(const std::string& inZone) {
-        const char* previous = std::getenv("TZ");
-        had_ = previous != nullptr;
-        if (had_) saved_ = previous;
-        Engine::Clock::setTimeZone(inZone);
-    }
-    ~ZoneScope() {
-        if (had_) {
-            Engine::Clock::setTimeZone(saved_);
-        } else {
-            unsetenv("TZ");
-            tzset();
-        }
-    }
-    ZoneScope(const ZoneScope&) = delete;
-    ZoneScope& operator=(const ZoneScope&) = delete;
-
-private:
-    bool had_ = false;
-    std::string saved_;
-};
+using TestSupport::ZoneScope;
 
 // The game scene with the offer beans in reach.
 class OfferListTest : public ::testing::Test {
