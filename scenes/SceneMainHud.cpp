@@ -250,9 +250,9 @@ Engine::Button& sideButton(Engine::Transform& hud, const std::string& inName, fl
     return H::button(hud, inName, H::right, {-90, inY}, inKey, inActive, kSideButton);
 }
 
-// The column of offers, quests and rewards on the right.
+// The column of offers, quests and rewards on the right. The quest button waits for the second level.
 void sideColumn(Engine::Transform& hud, UIIngame& ui) {
-    Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui,
+    Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", false), ui,
                                        &UIIngame::ShowQuestWindow);
     ui.questButton = H::objectOf(quest);
     ui.questButtonProgress = H::refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));

@@ -164,8 +164,8 @@ void QuestManager::Init() {
     RefreshValues();
     const PersistentData* d = data();
     if (!d) return;
-    GOU::setActive(questButton, d->evoMaxLevel > 1);
-    GOU::setActive(icoNewQuest, d->questData.isQuestComplete);
+    if (d->evoMaxLevel > 1) GOU::setActive(questButton, true);
+    if (d->questData.isQuestComplete) GOU::setActive(icoNewQuest, true);
 }
 
 QuestStruct QuestManager::GetCurrentQuestData() {
