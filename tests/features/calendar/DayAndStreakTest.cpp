@@ -81,6 +81,7 @@ private:
 struct ZoneCase {
     std::string name;
     std::string zone;
+    DateTime utc;
     std::int64_t day;
     int weekday;  // 0 Sunday
 };
@@ -89,8 +90,7 @@ class LocalDay : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(LocalDay, TheSameInstantIsTheDayOfTheConfiguredZone) {
     const ZoneCase& c = GetParam();
-    // Thursday 20:00 UTC, Friday 05:00 in Tokyo
-    Calendar calendar(c.zone, DateTime(2026, 1, 1, 20, 0));
+    Calendar calendar(c.zone, c.utc);
     calendar.data().lastDay = 0;
     Listen newDay(MailEnum::NEW_DAY);
     const int entered = calendar.data().dayEnter;
@@ -103,10 +103,14 @@ TEST_P(LocalDay, TheSameInstantIsTheDayOfTheConfiguredZone) {
     EXPECT_EQ(newDay.mails().size(), 1u) << "a day is announced once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, LocalDay,
-                         ::testing::Values(ZoneCase{"utc", "UTC", kDay2026_01_01, 4},
-                                           ZoneCase{"tokyo", "Asia/Tokyo", kDay2026_01_01 + 1, 5}),
-                         UiReads::caseName<ZoneCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Zones, LocalDay,
+    // Thursday 20:00 UTC is Friday 05:00 in Tokyo; 2040 is past 32-bit seconds.
+    ::testing::Values(ZoneCase{"utc", "UTC", DateTime(2026, 1, 1, 20, 0), kDay2026_01_01, 4},
+                      ZoneCase{"tokyo", "Asia/Tokyo", DateTime(2026, 1, 1, 20, 0), kDay2026_01_01 + 1, 5},
+                      ZoneCase{"utc_2040", "UTC", DateTime(2040, 1, 1, 20, 0), 25567, 0},
+                      ZoneCase{"tokyo_2040", "Asia/Tokyo", DateTime(2040, 1, 1, 20, 0), 25568, 1}),
+    UiReads::caseName<ZoneCase>);
 
 TEST(DayManager, AGameStartedTenSecondsBeforeMidnightAnnouncesTheNewDayAtMidnight) {
     Calendar calendar("Asia/Tokyo", DateTime(2026, 1, 1, 14, 59, 50));  // 23:59:50 in Tokyo
