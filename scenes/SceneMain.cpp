@@ -41,6 +41,7 @@
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBalance.h"
 #include "scenes/SceneMainBonuses.h"
+#include "scenes/SceneMainCalendar.h"
 #include "scenes/SceneMainHud.h"
 #include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
@@ -100,6 +101,7 @@ Board buildBoard() {
         GameObject& container = world(science, w);
         const auto a = area(container, "Area", kAreaOffset, kAreaSize).ref<Engine::BoxCollider2D>();
         board.science.push_back(a);
+        if (w == 0) SceneMainCalendar::decorations(container);
         if (w == 0)
             board.firstEggs = area(container, "FirstEggArea", kFirstEggAreaCentre, kFirstEggAreaSize)
                                   .ref<Engine::BoxCollider2D>();
@@ -169,6 +171,8 @@ void bindController(GameController& gc, const Board& board, const SceneMainHud::
     gc.creaturesPrototype_Skin = SceneMainTemplates::creatures(BranchType::science, true);
     gc.creaturesPrototypeCulture_Skin = SceneMainTemplates::creatures(BranchType::culture, true);
     gc.creaturesPrototypeWar_Skin = SceneMainTemplates::creatures(BranchType::war, true);
+    gc.ghostPrototype = SceneMainCalendar::ghosts("fx_ghost");
+    gc.happyNYPrototype = SceneMainCalendar::ghosts("fx_snowman");
     if (UIIngame* ui = &hud; ui->uiCombo) SceneMainBalance::apply(gc, *ui->uiCombo);
 }
 
@@ -201,6 +205,8 @@ void requireBoard(SceneBindings& out, const GameController& gc) {
     out.requireEach("GameController.creaturesPrototypeCulture_Skin", gc.creaturesPrototypeCulture_Skin,
                     levels);
     out.requireEach("GameController.creaturesPrototypeWar_Skin", gc.creaturesPrototypeWar_Skin, levels);
+    out.requireEach("GameController.ghostPrototype", gc.ghostPrototype, worlds);
+    out.requireEach("GameController.happyNYPrototype", gc.happyNYPrototype, worlds);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
+#include "scenes/SceneMainQuests.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
@@ -249,9 +250,9 @@ Engine::Button& sideButton(Engine::Transform& hud, const std::string& inName, fl
     return H::button(hud, inName, H::right, {-90, inY}, inKey, inActive, kSideButton);
 }
 
-// The column of offers, quests and rewards on the right.
+// The column of offers, quests and rewards on the right. The quest button waits for the second level.
 void sideColumn(Engine::Transform& hud, UIIngame& ui) {
-    Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", true), ui,
+    Engine::Button& quest = H::onClick(sideButton(hud, "ButtonQuest", 480, "ui_title_quest", false), ui,
                                        &UIIngame::ShowQuestWindow);
     ui.questButton = H::objectOf(quest);
     ui.questButtonProgress = H::refOf(H::bar(quest.transform(), "Progress", H::bottom, {0, 12}, {130, 18}));
@@ -433,7 +434,7 @@ void messages(Engine::Transform& all, UIIngame& ui) {
     ui.uiMessageGetReward = H::refOf(rewardPopup(all));
     ui.uiMessageGetRewardShareLink =
         H::refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
-    ui.uiMessageQuest = H::refOf(window<UIMessageQuest>(all, "ui_title_quest"));
+    ui.uiMessageQuest = H::refOf(SceneMainQuests::popup(all));
     ui.uiMessageTrophy = H::refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
     ui.uiMessageUpgradeInfo = H::refOf(SceneMainUpgrades::infoPopup(all));
     ui.uiNewEvo = H::refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
@@ -744,6 +745,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainShop::require(out, hud.uiBuyEvo.get());
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
+    SceneMainQuests::require(out, hud.uiMessageQuest.get());
 }
 
 }  // namespace Scenes::SceneMainHud

@@ -182,11 +182,11 @@ std::int64_t Utils::convertDateTimeToSeconds1970_long(Engine::DateTime inDateTim
     return ticks / Engine::DateTime::TicksPerSecond - inShiftOfSeconds;
 }
 
-int Utils::convertDateTimeToDay1970(Engine::DateTime inDateTime, int inShiftOfSeconds) {
+std::int64_t Utils::convertDateTimeToDay1970(Engine::DateTime inDateTime, int inShiftOfSeconds) {
     // Whole seconds in 64 bits: a 32-bit count runs out in 2038.
     const auto ticks = inDateTime.Ticks() - Engine::DateTime::UnixEpochTicks -
                        static_cast<std::int64_t>(inShiftOfSeconds) * Engine::DateTime::TicksPerSecond;
-    return static_cast<int>(ticks / Engine::DateTime::TicksPerSecond / kSecondsPerDay);
+    return ticks / Engine::DateTime::TicksPerSecond / kSecondsPerDay;
 }
 
 Engine::DateTime Utils::convertSeconds1970ToDateTime(std::int64_t seconds) {

@@ -67,7 +67,7 @@ public:
     static double convertDateTimeToSeconds1970(Engine::DateTime inDateTime, int inShiftOfSeconds = 0);
     static std::int64_t convertDateTimeToSeconds1970_long(Engine::DateTime inDateTime,
                                                           int inShiftOfSeconds = 0);
-    static int convertDateTimeToDay1970(Engine::DateTime inDateTime, int inShiftOfSeconds = 0);
+    static std::int64_t convertDateTimeToDay1970(Engine::DateTime inDateTime, int inShiftOfSeconds = 0);
     static Engine::DateTime convertSeconds1970ToDateTime(std::int64_t seconds);
     // Weeks since Monday 1970-01-05, of the local now (or of the given local time).
     static int getWeek1970();

@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <limits>
 
+#include "features/calendar/EventManager.h"
 #include "features/trophies/TrophyEnum.h"
 #include "game/framework/GM.h"
+#include "game/framework/GrandManager.h"
 #include "game/framework/MailData.h"
 #include "game/framework/Utils.h"
 #include "game/save/GameDataManager.h"
@@ -124,6 +126,7 @@ void PersistentData::afterInit() {
     while (incubatorEggs.size() < static_cast<std::size_t>(INCUBATOR_COUNT))
         incubatorEggs.emplace_back();
     shuttle.merge();
+    Managers::GrandManager::EventManager().merge(*this);
     if (trophyCustomData.size() != static_cast<std::size_t>(TROPHY_COUNT))
         trophyCustomData.resize(TROPHY_COUNT);
     attachTrophyValues();

@@ -202,7 +202,7 @@ public:
     int totalCredits = 0;
     bool firstCalcCredits = true;
     int firstTimePurchase = 0;
-    int lastDay = 0;
+    std::int64_t lastDay = 0;  // local day number, days since 1970-01-01
     int dayEnter = 0;
     // Store transactions whose grant this record holds, so a purchase delivered again is not granted twice.
     std::vector<std::string> grantedTransactions;
