@@ -301,6 +301,48 @@ void fixOffers(Fixer& fix, PersistentData& d) {
     }
 }
 
+// Money and counters that only ever grow from zero: a negative one is damage, shown and saved back
+// otherwise.
+void fixMoney(Fixer& fix, PersistentData& d) {
+    float coins = d.Coins();
+    fix.atLeastZero("coins", coins);
+    if (coins != d.Coins()) d.Coins(coins);
+    const std::array<Named<int>, 12> counts{{{"gems", &d.gems},
+                                             {"gemsPurchased", &d.gemsPurchased},
+                                             {"gemsMaxValueOwned", &d.gemsMaxValueOwned},
+                                             {"gemsGainedTotal", &d.gemsGainedTotal},
+                                             {"gemsSpentTotal", &d.gemsSpentTotal},
+                                             {"cheatedGems", &d.cheatedGems},
+                                             {"dnaBankValue", &d.dnaBankValue},
+                                             {"dnaBankLevel", &d.dnaBankLevel},
+                                             {"goldDNA", &d.goldDNA},
+                                             {"goldDNAActive", &d.goldDNAActive},
+                                             {"worldResets", &d.worldResets},
+                                             {"launchedTimes", &d.launchedTimes}}};
+    for (const auto& [name, value] : counts)
+        fix.atLeastZero(name, *value);
+    const std::array<Named<float>, 6> amounts{{{"coinsPS", &d.coinsPS},
+                                               {"alienDNA", &d.alienDNA},
+                                               {"alienDNAPS", &d.alienDNAPS},
+                                               {"alienDNAStored", &d.alienDNAStored},
+                                               {"cheatedCoins", &d.cheatedCoins},
+                                               {"timePlayed", &d.timePlayed}}};
+    for (const auto& [name, value] : amounts)
+        fix.atLeastZero(name, *value);
+}
+
+// Saved times outside the years 1970 to 9999 are no real times, and spans taken from them overflow.
+void fixTimes(Fixer& fix, PersistentData& d) {
+    // 0 stays: it is a new record's "never".
+    fix.clamp("lastLoginTime", d.lastLoginTime, std::int64_t{0}, N::MAX_TICKS);
+    fix.clamp("timeStartPlay", d.timeStartPlay, std::int64_t{0}, N::MAX_UNIX_SECONDS);
+    fix.clamp("lastUnixTime", d.lastUnixTime, std::int64_t{0}, N::MAX_UNIX_SECONDS);
+    fix.clamp("lastDay", d.lastDay, std::int64_t{0}, N::MAX_UNIX_SECONDS / 86400);
+    for (std::size_t i = 0; i < d.listOffers.size(); ++i)
+        fix.clamp(at("listOffers", i, ".timeLeft"), d.listOffers[i].timeLeft, std::int64_t{0},
+                  N::MAX_UNIX_SECONDS);
+}
+
 void fixShuttleAndIncubators(Fixer& fix, PersistentData& d) {
     auto& stages = d.shuttle.stages;
     fix.cap("shuttle.stages", stages, static_cast<std::size_t>(ShuttleModel::MAX_STAGES));
@@ -357,6 +399,8 @@ std::vector<std::string> PersistentDataNormaliser::normalise(PersistentData& d) 
     fixInventory(fix, d);
     fixOffers(fix, d);
     fixShuttleAndIncubators(fix, d);
+    fixMoney(fix, d);
+    fixTimes(fix, d);
     return std::move(fix.changes);
 }
 

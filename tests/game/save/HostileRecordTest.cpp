@@ -107,11 +107,34 @@ const std::vector<Hostile>& hostileRecords() {
          R"("lastLoginTime":1e30,"worldResets":2.5})",
          [](const PersistentData& d) {
              EXPECT_EQ(d.Coins(), std::numeric_limits<float>::max());
-             EXPECT_EQ(d.alienDNA, std::numeric_limits<float>::lowest());
+             EXPECT_EQ(d.alienDNA, 0.0f) << "no amount of alien DNA is below nothing";
              EXPECT_EQ(d.timePlayed, std::numeric_limits<float>::max());
              EXPECT_EQ(d.gems, 0);
              EXPECT_EQ(d.lastLoginTime, 0);
              EXPECT_EQ(d.worldResets, 0);
+         }},
+        {"negative money",
+         R"({"coins":-1e9,"gems":-5,"gemsPurchased":-3,"alienDNA":-2.5,"goldDNA":-1,"dnaBankValue":-7,)"
+         R"("coinsPS":-4,"timePlayed":-60})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.Coins(), 0.0f);
+             EXPECT_EQ(d.gems, 0);
+             EXPECT_EQ(d.gemsPurchased, 0);
+             EXPECT_EQ(d.alienDNA, 0.0f);
+             EXPECT_EQ(d.goldDNA, 0);
+             EXPECT_EQ(d.dnaBankValue, 0);
+             EXPECT_EQ(d.coinsPS, 0.0f);
+             EXPECT_EQ(d.timePlayed, 0.0f);
+         }},
+        {"times outside the years 1970 to 9999",
+         R"({"lastLoginTime":-9223372036854775808,"timeStartPlay":-5,"lastUnixTime":9223372036854775807,)"
+         R"("listOffers":[{"name":8,"timeLeft":9000000000000000000}]})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.lastLoginTime, 0);
+             EXPECT_EQ(d.timeStartPlay, 0);
+             EXPECT_EQ(d.lastUnixTime, N::MAX_UNIX_SECONDS);
+             ASSERT_EQ(d.listOffers.size(), 1u);
+             EXPECT_EQ(d.listOffers[0].timeLeft, N::MAX_UNIX_SECONDS);
          }},
         {"wrong types",
          R"({"gems":"lots","worldData":{},"inventory":[],"skins":7,"tutorialStep":true,)"
@@ -247,12 +270,12 @@ TEST(HostileRecords, EveryDamagedRecordLoadsSafelyAndIsUsable) {
         const auto keptAside = std::count_if(folder.begin(), folder.end(), [](const std::string& f) {
             return f.rfind("state.json.bad-", 0) == 0;
         });
+        // Refused or repaired, the player's text is kept aside before any save can replace it.
+        EXPECT_EQ(keptAside, 1);
         if (c.check) {
-            EXPECT_EQ(keptAside, 0);
             c.check(*live);
         } else {
-            // Refused: kept aside, and a fresh game in its place.
-            EXPECT_EQ(keptAside, 1);
+            // Refused: a fresh game in its place.
             EXPECT_EQ(live->timePlayed, 0.0f);
             EXPECT_EQ(live->gems, 0);
         }
