@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainShop.h"
@@ -488,6 +489,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
+    SceneMainBoosters::build(collections);
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
     ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
@@ -744,6 +746,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainShop::require(out, hud.uiBuyEvo.get());
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
+    SceneMainBoosters::require(out, hud.uiCollections.get());
 }
 
 }  // namespace Scenes::SceneMainHud
