@@ -53,23 +53,46 @@ int count(const PersistentData& inData, int inWorld, int inLevel) {
 
 BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay,
                              std::unique_ptr<Engine::Backend> inBackend) {
-    Engine::EngineOptions options;
-    options.headless = !inBackend;
-    options.dataDir = dir_.path();
-    options.seed = 20260101u;
-    Engine::DateTime start;
-    Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
-    options.clock = start;
-    host_ = std::make_unique<Scenes::GameHost>(options, std::move(inBackend));
+    launch(0, std::move(inBackend));
     Engine::Runtime& rt = host_->runtime();
     auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
     if (inSeed) inSeed(*seeded);
     rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
+    startScene();
+}
+
+void BoardScenario::launch(int inHoursLater, std::unique_ptr<Engine::Backend> inBackend) {
+    Engine::EngineOptions options;
+    options.headless = !inBackend;
+    options.dataDir = dir_.path();
+    options.seed = 20260101u + static_cast<std::uint32_t>(starts_++);
+    Engine::DateTime start;
+    Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
+    options.clock = Engine::DateTime::FromUnixSeconds(start.UnixSeconds() + 3600.0 * inHoursLater);
+    host_ = std::make_unique<Scenes::GameHost>(options, std::move(inBackend));
+}
+
+void BoardScenario::startScene() {
+    Engine::Runtime& rt = host_->runtime();
     // What the loader leaves behind: the persistent manager object and the started flag.
     Engine::GameObject& manager = rt.createObject("PersistentManager");
     manager.AddComponent<PersistentDataManager>().coordinator()->StartGame(true);
     rt.loadScene("SceneMain");
     run("frames 1");
+}
+
+void BoardScenario::restart() {
+    host_.reset();
+    launch(starts_, nullptr);
+    startScene();
+}
+
+std::shared_ptr<PersistentData> BoardScenario::onDisk() {
+    Engine::Runtime& rt = host_->runtime();
+    const auto text = rt.files().read(rt.files().persistentDataPath() + "/state.json");
+    if (!text) return nullptr;
+    std::string failure;
+    return GameData::Controllers::Operations::LoadOperation::readRecord(*text, failure);
 }
 
 BoardScenario::~BoardScenario() = default;

@@ -29,6 +29,12 @@ public:
     BoardScenario(const BoardScenario&) = delete;
     BoardScenario& operator=(const BoardScenario&) = delete;
 
+    // The game ends as a killed process does, with nothing more saved, and starts again an hour later
+    // over the same data folder (headless).
+    void restart();
+    // "/state.json" as it is now, without the save that a pause makes.
+    std::shared_ptr<PersistentData> onDisk();
+
     // Runs script lines (separated by newlines) and returns their answers.
     std::string run(const std::string& inScript);
     // Pauses the game (which saves it), reads "/state.json" back and resumes.
@@ -42,7 +48,12 @@ public:
     Scenes::GameHost& host() { return *host_; }
 
 private:
+    // A new game host at `inHoursLater` past the first start; the saved record must be in place.
+    void launch(int inHoursLater, std::unique_ptr<Engine::Backend> inBackend);
+    void startScene();
+
     TestSupport::TempDir dir_;
+    int starts_ = 0;
     std::unique_ptr<Scenes::GameHost> host_;
 };
 
