@@ -126,12 +126,14 @@ void buttons(UIPanelBoosters& panel, Engine::Transform& t) {
     panel.storeBoosterButton = H::objectOf(store);
 }
 
+// A slot of the reveal; its picture shows only for what has one (the skin always).
 UILootWidget& lootEntry(Engine::Transform& parent, int index, Vector2 pos, Vector2 size) {
     Engine::Image& frame = picture(parent, "Loot_" + std::to_string(index), pos, size, "ui_panel");
     auto& t = frame.transform();
     UILootWidget& entry = frame.gameObject().AddComponent<UILootWidget>();
     const float art = size.x - 80;
-    entry.lootImg = H::refOf(picture(t, "Picture", {0, size.y / 2 - art / 2 - 20}, {art, art}, "creature_1"));
+    entry.lootImg =
+        H::refOf(picture(t, "Picture", {0, size.y / 2 - art / 2 - 20}, {art, art}, "creature_1", index == 0));
     entry.lootNameText = H::refOf(H::label(t, "Name", H::centre, {0, -size.y / 2 + 45}, {size.x - 10, 50}, 28));
     return entry;
 }
