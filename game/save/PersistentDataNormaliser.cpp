@@ -279,7 +279,12 @@ void fixInventory(Fixer& fix, PersistentData& d) {
     fix.cap("inventory.items", items, N::MAX_ITEMS);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
-        fix.clampEnum(at("inventory.items", i, ".type"), item.type, TypeItem::none, TypeItem::creature);
+        // The class follows from the kind; a stack of another class would never be found again.
+        if (const TypeItem type = Item::typeOf(item.id); item.type != type) {
+            fix.changes.push_back(fmt::format("{}: {} made {}", at("inventory.items", i, ".type")(),
+                                              static_cast<int>(item.type), static_cast<int>(type)));
+            item.type = type;
+        }
         fix.clamp(at("inventory.items", i, ".value"), item.value, 0, N::MAX_STACK);
         const int maxLevel = item.id == ItemEnum::EGG ? 2 : N::MAX_LEVEL;
         fix.clamp(at("inventory.items", i, ".evoLevel"), item.evoLevel, 0, maxLevel);
