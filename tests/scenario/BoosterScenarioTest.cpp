@@ -8,6 +8,7 @@
 
 #include "features/inventory/BoosterPackItem.h"
 #include "features/inventory/ItemEnum.h"
+#include "features/offers/OfferModel.h"
 #include "tests/gamesupport/BoardScenario.h"
 
 namespace {
@@ -17,6 +18,7 @@ using BoardScenarioTest::PersistentData;
 
 const std::string kPanel = "HUD/Windows/UICollections/PanelBoosters";
 const std::string kRewards = kPanel + "/Rewards";
+const std::string kOpenCollections = "click HUD/BottomPanel/ButtonCollections\nframes 1";
 
 int commons(const PersistentData& d) {
     return d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_COMMON, 0);
@@ -119,6 +121,32 @@ TEST(BoosterScenario, WithoutTheGemsTheNoGemsPopupOpensAndNothingChanges) {
     EXPECT_EQ(d->GemsTotal(), 199);
     EXPECT_EQ(commons(*d), 0);
     EXPECT_EQ(d->boostersPurchased, (std::vector<int>{0, 0}));
+}
+
+TEST(BoosterScenario, TheStoresPackBundleIsSoldFromThePanelWhileItsOfferIsOn) {
+    BoardScenario game([](PersistentData& d) {
+        withGems(0)(d);
+        OfferModel offer = OfferModel::BOOSTER_PACK;
+        offer.timeLeft = 4'000'000'000;  // on sale until long after the test's clock
+        d.listOffers.push_back(offer);
+    });
+    game.run("frames 5");  // the store connects
+    ASSERT_EQ(game.run(kOpenCollections), "ok\nok\n");
+    ASSERT_TRUE(game.shown(kPanel + "/ButtonStorePack"));
+    ASSERT_EQ(game.run("click " + kPanel + "/ButtonStorePack\nstore pending"),
+              "ok\nwaiting tx_vkr_boosters_pack\nok\n");
+    ASSERT_EQ(game.run("store approve\nframes 3"), "ok\nok\n");
+    const auto d = game.saved();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(commons(*d), 20);
+    EXPECT_EQ(d->inventory.getItemCount(ItemEnum::BOOSTER_PACK_EPIC, 0), 10);
+}
+
+TEST(BoosterScenario, WithoutItsOfferTheStoresPackBundleIsNotShown) {
+    BoardScenario game(withGems(0));
+    game.run(kOpenCollections);
+    EXPECT_TRUE(game.shown(kPanel + "/BuyButtons"));
+    EXPECT_FALSE(game.shown(kPanel + "/ButtonStorePack")) << "it would sell one gem";
 }
 
 }  // namespace
