@@ -53,8 +53,10 @@ void buildPack(Engine::GameObject& root, const std::shared_ptr<Engine::Material>
     Engine::Image& epic = picture(t, "Epic", {0, 0}, kPackSize, "fx_booster_epic", false);
     epic.setMaterial(dissolve);
     pack.imgEpic = H::objectOf(epic);
-    pack.openFx = H::objectOf(picture(t, "OpenFx", {0, 0}, {kPackSize.x + 60, kPackSize.y + 60}, "ui_selected", false));
-    Engine::Image& counter = picture(t, "Counter", {kPackSize.x / 2 - 20, kPackSize.y / 2 - 20}, {90, 90}, "ui_badge");
+    pack.openFx =
+        H::objectOf(picture(t, "OpenFx", {0, 0}, {kPackSize.x + 60, kPackSize.y + 60}, "ui_selected", false));
+    Engine::Image& counter =
+        picture(t, "Counter", {kPackSize.x / 2 - 20, kPackSize.y / 2 - 20}, {90, 90}, "ui_badge");
     pack.counter = H::objectOf(counter);
     pack.textCounter = H::refOf(H::label(counter.transform(), "Count", H::centre, {0, 0}, {90, 90}, 36, "0"));
     pack.animator = H::refOf(root.AddComponent<Engine::Animator>(std::vector<Engine::AnimatorState>{
@@ -77,7 +79,8 @@ void info(UIPanelBoosters& panel, Engine::Transform& t) {
 void carousel(UIPanelBoosters& panel, Engine::Transform& t) {
     panel.boosterTypeText = H::refOf(H::label(t, "TypeName", H::centre, {0, 470}, {700, 70}, 44));
     panel.boosterContainer = H::objectOf(H::node(t, "Boosters", H::centre, {0, kPackY}, kPackSize));
-    for (const auto& [name, mark, dir] : {std::tuple{"ButtonPrev", "<", -1}, std::tuple{"ButtonNext", ">", 1}}) {
+    for (const auto& [name, mark, dir] :
+         {std::tuple{"ButtonPrev", "<", -1}, std::tuple{"ButtonNext", ">", 1}}) {
         Engine::Button& arrow =
             H::button(t, name, H::centre, {static_cast<float>(dir) * 420, kPackY}, "", true, {110, 110});
         H::label(arrow.transform(), "Mark", H::centre, {0, 0}, {110, 110}, 56, mark);
@@ -99,7 +102,8 @@ Engine::Button& buyButton(Engine::Transform& parent, const std::string& name, fl
 }
 
 void buttons(UIPanelBoosters& panel, Engine::Transform& t) {
-    Engine::Button& open = H::button(t, "ButtonOpen", H::centre, {0, kButtonsY}, "ui_btn_open", true, kBuyButton);
+    Engine::Button& open =
+        H::button(t, "ButtonOpen", H::centre, {0, kButtonsY}, "ui_btn_open", true, kBuyButton);
     H::onClick(open, panel, &UIPanelBoosters::OnOpenPressed);
     panel.openBoosterButton = H::objectOf(open);
 
@@ -107,9 +111,10 @@ void buttons(UIPanelBoosters& panel, Engine::Transform& t) {
     panel.buyBoosterButton = H::objectOf(buy);
     for (const int count : {1, 10}) {
         const bool one = count == 1;
-        Engine::Button& button = buyButton(buy.transform(), "ButtonBuy" + std::to_string(count), one ? -230 : 230,
-                                           one ? panel.boosterCostInfoText : panel.boosterCost10InfoText,
-                                           one ? panel.boosterCostText : panel.boosterCost10Text);
+        Engine::Button& button =
+            buyButton(buy.transform(), "ButtonBuy" + std::to_string(count), one ? -230 : 230,
+                      one ? panel.boosterCostInfoText : panel.boosterCost10InfoText,
+                      one ? panel.boosterCostText : panel.boosterCost10Text);
         button.onClick.AddListener([ref = H::refOf(panel), count] {
             if (UIPanelBoosters* p = ref.get()) p->OnBuyPressed(count);
         });
@@ -121,7 +126,8 @@ void buttons(UIPanelBoosters& panel, Engine::Transform& t) {
 
     Engine::Button& store = H::button(t, "ButtonStorePack", H::centre, {0, -270}, "", false, {760, 110});
     H::caption(store.transform(), "Title", H::left, {250, 0}, {460, 100}, "offer_name_boosters_pack", 30);
-    panel.storeBoosterPriceText = H::refOf(H::label(store.transform(), "Price", H::right, {-130, 0}, {240, 100}, 32));
+    panel.storeBoosterPriceText =
+        H::refOf(H::label(store.transform(), "Price", H::right, {-130, 0}, {240, 100}, 32));
     H::onClick(store, panel, &UIPanelBoosters::OnStorePressed);
     panel.storeBoosterButton = H::objectOf(store);
 }
@@ -134,7 +140,8 @@ UILootWidget& lootEntry(Engine::Transform& parent, int index, Vector2 pos, Vecto
     const float art = size.x - 80;
     entry.lootImg =
         H::refOf(picture(t, "Picture", {0, size.y / 2 - art / 2 - 20}, {art, art}, "creature_1", index == 0));
-    entry.lootNameText = H::refOf(H::label(t, "Name", H::centre, {0, -size.y / 2 + 45}, {size.x - 10, 50}, 28));
+    entry.lootNameText =
+        H::refOf(H::label(t, "Name", H::centre, {0, -size.y / 2 + 45}, {size.x - 10, 50}, 28));
     return entry;
 }
 
@@ -169,11 +176,10 @@ UIPanelBoosters& build(UICollections& collections) {
     UIPanelBoosters& panel = root.gameObject().AddComponent<UIPanelBoosters>();
     auto& t = root.transform();
     SceneMainBalance::applyBoosterPrices(panel);
-    panel.boosterDissolveMaterial =
-        std::make_shared<Engine::Material>("BoosterDissolve", std::initializer_list<std::pair<const std::string, float>>{{"_Dissolve", 0.0f}});
-    panel.boosterPrototype = {"Booster", [material = panel.boosterDissolveMaterial](Engine::GameObject& pack) {
-                                  buildPack(pack, material);
-                              }};
+    panel.boosterDissolveMaterial = std::make_shared<Engine::Material>(
+        "BoosterDissolve", std::initializer_list<std::pair<const std::string, float>>{{"_Dissolve", 0.0f}});
+    panel.boosterPrototype = {"Booster", [material = panel.boosterDissolveMaterial](
+                                             Engine::GameObject& pack) { buildPack(pack, material); }};
     carousel(panel, t);
     info(panel, t);
     buttons(panel, t);

@@ -66,8 +66,7 @@ BoosterPackModel BoosterManager::openBoosterPack(ItemEnum inId) {
     pack.generatedPack(forPlayer(epic ? configRandomPack2 : configRandomPack1, allTime, current),
                        BoosterPackModel::ITEMS);
     const std::size_t kind = epic ? 1 : 0;
-    const int purchased =
-        data && data->boostersPurchased.size() > kind ? data->boostersPurchased[kind] : 0;
+    const int purchased = data && data->boostersPurchased.size() > kind ? data->boostersPurchased[kind] : 0;
     AnalyticsManager::LogEvent(epic ? "booster_opened_epic" : "booster_opened_common",
                                epic ? "booster_purchased_epic" : "booster_purchased_common", purchased);
     return pack;

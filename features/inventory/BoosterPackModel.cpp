@@ -30,7 +30,8 @@ void BoosterPackModel::generatedPack(const std::vector<UnpackConfigItem>& inConf
     std::size_t b = 0;
     int total = 0;
     for (const UnpackConfigItem& row : inConfig) {
-        if (row.permanent > 0 && row.permanent >= inclusive(1, 99) && b < items.size()) items[b++] = getPack(row);
+        if (row.permanent > 0 && row.permanent >= inclusive(1, 99) && b < items.size())
+            items[b++] = getPack(row);
         total += row.chance;
     }
     for (; b < items.size(); ++b) {
@@ -48,7 +49,8 @@ void BoosterPackModel::generatedPack(const std::vector<UnpackConfigItem>& inConf
 }
 
 BoosterPackItem BoosterPackModel::getPack(const UnpackConfigItem& inRow) const {
-    if (inRow.type != RewardType::skin) return {inRow.type, inclusive(inRow.min, inRow.max), BranchType::science};
+    if (inRow.type != RewardType::skin)
+        return {inRow.type, inclusive(inRow.min, inRow.max), BranchType::science};
     std::vector<BoosterPackItem> low;
     getLowSkins(inRow.min, inRow.max, low);
     if (low.empty()) return {};

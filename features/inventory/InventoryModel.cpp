@@ -14,7 +14,8 @@ void InventoryModel::Add(Item inItem) {
 }
 
 bool InventoryModel::Spent(const Item& inItem) {
-    const auto stack = std::find_if(items.begin(), items.end(), [&](const Item& s) { return s.match(inItem); });
+    const auto stack =
+        std::find_if(items.begin(), items.end(), [&](const Item& s) { return s.match(inItem); });
     if (stack == items.end() || stack->value <= 0) return false;
     if (--stack->value == 0) items.erase(stack);
     return true;

@@ -23,7 +23,9 @@ struct SkinModel {
         return inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : inBranch;
     }
     // The lookup key of a level and branch.
-    static int getHash(int inLevel, BranchType inBranch) { return static_cast<int>(inBranch) | (inLevel << 2); }
+    static int getHash(int inLevel, BranchType inBranch) {
+        return static_cast<int>(inBranch) | (inLevel << 2);
+    }
     int hash() const { return getHash(evoLevel, branch); }
 
     // The same record: level and branch agree.

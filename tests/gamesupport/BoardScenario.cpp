@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/board/CreatureMover.h"
 #include "game/board/BoardGeometry.h"
+#include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
 #include "game/board/WorldStruct.h"
 #include "game/save/GameDataManager.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/board/BranchType.h"
-#include "platform/backend/Backend.h"
 #include "game/save/PersistentData.h"
+#include "platform/backend/Backend.h"
 #include "scenes/GameHost.h"
 #include "tests/support/TempDir.h"
 

@@ -63,10 +63,11 @@ std::string branchSuffix(int inLevel, BranchType inBranch) {
 
 // Whether a level was ever reached in a branch.
 bool everReached(const PersistentData& inData, int inLevel, BranchType inBranch) {
-    const std::vector<bool>& reached = inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? inData.creaturesInventAllTime
-                                       : inBranch == BranchType::culture ? inData.creaturesInventCultureAllTime
-                                       : inBranch == BranchType::war     ? inData.creaturesInventWarAllTime
-                                                                         : inData.creaturesInventAllTime;
+    const std::vector<bool>& reached =
+        inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? inData.creaturesInventAllTime
+        : inBranch == BranchType::culture           ? inData.creaturesInventCultureAllTime
+        : inBranch == BranchType::war               ? inData.creaturesInventWarAllTime
+                                                    : inData.creaturesInventAllTime;
     return inLevel >= 0 && static_cast<std::size_t>(inLevel) < reached.size() && reached[inLevel];
 }
 
@@ -121,7 +122,8 @@ void UIPanelBoosters::FixedUpdate() {
 }
 
 UIBoosterPackWidget& UIPanelBoosters::newPack(Engine::Transform& container) {
-    Engine::GameObject& pack = Engine::Object::Instantiate(boosterPrototype, container.position(), &container);
+    Engine::GameObject& pack =
+        Engine::Object::Instantiate(boosterPrototype, container.position(), &container);
     if (auto* widget = pack.GetComponent<UIBoosterPackWidget>()) return *widget;
     Engine::Log::error("UIPanelBoosters: the pack prototype has no UIBoosterPackWidget");
     return pack.AddComponent<UIBoosterPackWidget>();
@@ -154,18 +156,18 @@ void UIPanelBoosters::RefreshBooster(UIBoosterPackWidget* pack) {
     }
     GOU::setActive(buyBoosterLock, locked);
     if (UIButtonInfoWidget* info = infoWidget.get())
-        GOU::setText(info->infoFrameText,
-                     Localizator::GetLoc(std::string("collections_booster_info_") + (isEpic ? "epic" : "common")));
+        GOU::setText(info->infoFrameText, Localizator::GetLoc(std::string("collections_booster_info_") +
+                                                              (isEpic ? "epic" : "common")));
     refreshStoreButton();
 }
 
 void UIPanelBoosters::refreshStoreButton() {
-    const bool onSale =
-        offerRepository && offerRepository->findOffer(OfferEnum::boosters_pack).name == OfferEnum::boosters_pack;
+    const bool onSale = offerRepository &&
+                        offerRepository->findOffer(OfferEnum::boosters_pack).name == OfferEnum::boosters_pack;
     GOU::setActive(storeBoosterButton, onSale);
     if (onSale && inAppManager)
-        GOU::setText(storeBoosterPriceText,
-                     inAppManager->GetProductLocalizedPriceString(InAppManager::productBoosterPack.productName));
+        GOU::setText(storeBoosterPriceText, inAppManager->GetProductLocalizedPriceString(
+                                                InAppManager::productBoosterPack.productName));
 }
 
 void UIPanelBoosters::setDissolve(float value) {
@@ -181,7 +183,8 @@ void UIPanelBoosters::OnButtonPressed(int dir) {
     const float shift = SLIDE_DISTANCE * static_cast<float>(dir);
     if (t.childCount() == 1) {
         Engine::GameObject& old = t.GetChild(0).gameObject();
-        Engine::Tweens::DOLocalMoveX(old.transform(), old.transform().localPosition().x - shift, SLIDE_SECONDS)
+        Engine::Tweens::DOLocalMoveX(old.transform(), old.transform().localPosition().x - shift,
+                                     SLIDE_SECONDS)
             .SetEase(Engine::Ease::InQuad)
             .OnComplete([ref = old.ref()] {
                 if (Engine::GameObject* o = ref.get()) Engine::Object::Destroy(*o);
@@ -204,7 +207,8 @@ void UIPanelBoosters::OnBuyPressed(int value) {
     }
     const auto data = record();
     if (!data) return;
-    const int price = value == 10 ? (isEpic ? priceEpic10 : priceCommon10) : (isEpic ? priceEpic : priceCommon);
+    const int price =
+        value == 10 ? (isEpic ? priceEpic10 : priceCommon10) : (isEpic ? priceEpic : priceCommon);
     UIIngame* hud = GameController::hud();
     if (data->GemsTotal() < price) {
         if (UIMessageNoGems* popup = hud ? hud->uiMessageNoGems.get() : nullptr) popup->Show();
@@ -308,9 +312,10 @@ void UIPanelBoosters::showSkin(UILootWidget& entry, const BoosterPackItem& item)
     if (!entry.coinIncomeText) return;
     const GameController* gc = GameController::instance;
     const float income = gc ? at(gc->evosIncome, level - 1) : 0.0f;
-    const int dna = data->goldDNAActive *
-                    ((gc ? gc->GOLD_DNA_MULTIPLIER : 0) + data->upgradesData.upgradeDNABonus);
-    const int skins = (data->skins.getItemCount(level, branch) + 1) * (gc ? at(gc->epicMultiplier, world) : 0);
+    const int dna =
+        data->goldDNAActive * ((gc ? gc->GOLD_DNA_MULTIPLIER : 0) + data->upgradesData.upgradeDNABonus);
+    const int skins =
+        (data->skins.getItemCount(level, branch) + 1) * (gc ? at(gc->epicMultiplier, world) : 0);
     const float value = income * (1.0f + static_cast<float>(dna) / 100.0f) * static_cast<float>(skins);
     GOU::setText(entry.coinIncomeText, Utils::RoundNumber(value) + "/" + Localizator::GetLoc("sys_sec"));
 }
@@ -324,12 +329,14 @@ void UIPanelBoosters::showLoot(UILootWidget& entry, const BoosterPackItem& item)
     GOU::setActive(entry.imgGold, type == RewardType::coins);
     GOU::setActive(entry.imgX2, type == RewardType::incomeX2);
     GOU::setActive(entry.imgBooster, type == RewardType::boosterpack);
-    if (Engine::Image* picture = entry.lootImg.get()) picture->gameObject().SetActive(type == RewardType::creature);
+    if (Engine::Image* picture = entry.lootImg.get())
+        picture->gameObject().SetActive(type == RewardType::creature);
     const auto data = record();
     std::string name = std::to_string(item.value);
     if (type == RewardType::creature) {
         const int level = std::clamp(item.value, 1, BoardGeometry::TOP_LEVEL);
-        const BranchType branch = data ? SkinsModel::getCurrentBranch(level, data->currentBranch) : BranchType::science;
+        const BranchType branch =
+            data ? SkinsModel::getCurrentBranch(level, data->currentBranch) : BranchType::science;
         if (Engine::Image* picture = entry.lootImg.get()) {
             picture->setSprite(Utils::GetCreatureImage(level, false, branch));
             picture->setColor(Engine::Color::white());
@@ -380,7 +387,8 @@ void UIPanelBoosters::OnTakePressed() {
         if (UIIngame* hud = GameController::hud())
             if (UICollections* collections = hud->uiCollections.get())
                 GOU::setActive(collections->icoNewEvopedia, true);
-    const std::string detail = pack.id == ItemEnum::BOOSTER_PACK_EPIC ? "BOOSTER_PACK_EPIC" : "BOOSTER_PACK_COMMON";
+    const std::string detail =
+        pack.id == ItemEnum::BOOSTER_PACK_EPIC ? "BOOSTER_PACK_EPIC" : "BOOSTER_PACK_COMMON";
     for (std::size_t k = 1; k < pack.items.size() && service; ++k) {
         const BoosterPackItem& item = pack.items[k];
         RewardModel reward;
@@ -408,6 +416,7 @@ void UIPanelBoosters::DebugAddCommon() {
 }
 
 void UIPanelBoosters::DebugAddEpic() {
-    Vellicor::Managers::GrandManager::InventoryManager().pickUpItem(Item::getBooster(ItemEnum::BOOSTER_PACK_EPIC, 1));
+    Vellicor::Managers::GrandManager::InventoryManager().pickUpItem(
+        Item::getBooster(ItemEnum::BOOSTER_PACK_EPIC, 1));
     RefreshBooster(boosterCurrent.get());
 }

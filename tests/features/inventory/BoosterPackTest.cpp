@@ -17,7 +17,8 @@ namespace {
 using Rows = std::vector<UnpackConfigItem>;
 
 const UnpackConfigItem& rowOf(const Rows& rows, RewardType type) {
-    return *std::find_if(rows.begin(), rows.end(), [type](const UnpackConfigItem& r) { return r.type == type; });
+    return *std::find_if(rows.begin(), rows.end(),
+                         [type](const UnpackConfigItem& r) { return r.type == type; });
 }
 
 // ---- the tables made concrete for the player ----
@@ -42,14 +43,14 @@ TEST_P(PackLevels, SkinsStopAtTheHighestLevelEverAndCreaturesFollowThisRunNeverB
     EXPECT_EQ(rowOf(rows, RewardType::coins).min, c.epic ? 1200 : 600) << "other rows keep their values";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, PackLevels,
-    ::testing::Values(LevelCase{"CommonAtLevel18", false, 18, 18, {1, 18}, {12, 18}},
-                      LevelCase{"EpicBeforeBranchLevels", true, 18, 18, {18, 18}, {15, 18}},
-                      LevelCase{"CommonEarlyRun", false, 30, 4, {1, 30}, {1, 4}},
-                      LevelCase{"EpicAtTheTop", true, 42, 42, {31, 42}, {39, 42}},
-                      LevelCase{"NothingReachedYet", false, 0, 0, {1, 1}, {1, 1}}),
-    [](const auto& inCase) { return inCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, PackLevels,
+                         ::testing::Values(LevelCase{"CommonAtLevel18", false, 18, 18, {1, 18}, {12, 18}},
+                                           LevelCase{
+                                               "EpicBeforeBranchLevels", true, 18, 18, {18, 18}, {15, 18}},
+                                           LevelCase{"CommonEarlyRun", false, 30, 4, {1, 30}, {1, 4}},
+                                           LevelCase{"EpicAtTheTop", true, 42, 42, {31, 42}, {39, 42}},
+                                           LevelCase{"NothingReachedYet", false, 0, 0, {1, 1}, {1, 1}}),
+                         [](const auto& inCase) { return inCase.param.name; });
 
 // ---- many seeded draws ----
 
@@ -115,8 +116,9 @@ TEST(BoosterDraws, AnEpicPackHoldsABranchSkinAndAtMostOneCommonPack) {
         pack.generatedPack(rows, BoosterPackModel::ITEMS);
         ASSERT_EQ(pack.items[0].type, RewardType::skin);
         EXPECT_GE(pack.items[0].value, 31);
-        const auto packs = std::count_if(pack.items.begin(), pack.items.end(),
-                                         [](const BoosterPackItem& it) { return it.type == RewardType::boosterpack; });
+        const auto packs = std::count_if(pack.items.begin(), pack.items.end(), [](const BoosterPackItem& it) {
+            return it.type == RewardType::boosterpack;
+        });
         EXPECT_LE(packs, 1);
         withPack += packs > 0;
     }
@@ -133,7 +135,8 @@ TEST(BoosterDraws, TheSkinIsAlwaysOneOfTheLeastOwned) {
         skins.Add(SkinModel::createSkin(level, BranchType::science), level == 9 || level == 21 ? 1 : 2);
     const Rows rows = BoosterManager::forPlayer(BoosterManager::configRandomPack1, 30, 30);
     const DrawStats s = drawMany(rt, rows, skins, 400);
-    EXPECT_EQ(s.skins, (std::set<std::pair<int, BranchType>>{{9, BranchType::science}, {21, BranchType::science}}));
+    EXPECT_EQ(s.skins,
+              (std::set<std::pair<int, BranchType>>{{9, BranchType::science}, {21, BranchType::science}}));
 }
 
 TEST(BoosterDraws, LeastOwnedSkinsListEveryBranchOfABranchLevelInOrder) {

@@ -155,7 +155,8 @@ TEST_P(Ascension, ACompleteSetAscendsItsWorldOnceInItsBranchCounter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Worlds, Ascension,
-    ::testing::Values(AscendCase{"SharedWorldInWarCountsUnderScience", 2, BranchType::war, &SkinsModel::collected},
+    ::testing::Values(AscendCase{"SharedWorldInWarCountsUnderScience", 2, BranchType::war,
+                                 &SkinsModel::collected},
                       AscendCase{"SharedWorldScience", 0, BranchType::science, &SkinsModel::collected},
                       AscendCase{"CultureWorld6", 6, BranchType::culture, &SkinsModel::collectedCul},
                       AscendCase{"WarWorld5", 5, BranchType::war, &SkinsModel::collectedWar},

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "features/inventory/InventoryManager.h"
-#include "game/audio_text/Localizator.h"
 #include "features/inventory/Item.h"
+#include "game/audio_text/Localizator.h"
 #include "game/framework/GrandManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -85,8 +85,9 @@ TEST(PanelBoosters, TwoSwitchesWithinTheCooldownMakeOne) {
     BoardScenario game(packs(8, 2, 0));
     game.run(kOpenCollections);
     EXPECT_EQ(text(game, kPanel + "/Boosters/Booster/Counter/Count"), "2");
-    ASSERT_EQ(game.run("click " + kPanel + "/ButtonNext\nframes 3\nclick " + kPanel + "/ButtonPrev\nseconds 0.5"),
-              "ok\nok\nok\nok\n");
+    ASSERT_EQ(
+        game.run("click " + kPanel + "/ButtonNext\nframes 3\nclick " + kPanel + "/ButtonPrev\nseconds 0.5"),
+        "ok\nok\nok\nok\n");
     EXPECT_TRUE(panel(game).isEpic);
     EXPECT_EQ(game.host().runtime().find(kPanel + "/Boosters")->transform().childCount(), 1)
         << "the old pack is gone once it slid out";
@@ -94,10 +95,24 @@ TEST(PanelBoosters, TwoSwitchesWithinTheCooldownMakeOne) {
     EXPECT_FALSE(panel(game).isEpic) << "after the cooldown the next switch counts";
 }
 
+TEST(PanelBoosters, AFastSwipeSwitchesTheKindAndASlowOneDoesNot) {
+    BoardScenario game(packs(8, 0, 0));
+    game.run(kOpenCollections);
+    // The swipe moves the same distance each frame; a switch needs more than a tenth of the screen's
+    // width within one fixed step.
+    game.run("swipe -0.5 0\nseconds 0.5");
+    EXPECT_FALSE(panel(game).isEpic);
+    game.run("swipe -0.95 0\nseconds 0.5");
+    EXPECT_TRUE(panel(game).isEpic) << "to the left: the next kind";
+    game.run("swipe 0.95 0\nseconds 0.5");
+    EXPECT_FALSE(panel(game).isEpic);
+}
+
 TEST(PanelBoosters, APackOpenedAsTheWindowClosesWaitsForTheNextVisit) {
     BoardScenario game(packs(8, 1, 0));
     game.run(kOpenCollections);
-    ASSERT_EQ(game.run("click " + kPanel + "/ButtonOpen\nframes 6\nclick HUD/Windows/UICollections/ButtonClose\n"
+    ASSERT_EQ(game.run("click " + kPanel +
+                       "/ButtonOpen\nframes 6\nclick HUD/Windows/UICollections/ButtonClose\n"
                        "seconds 3"),
               "ok\nok\nok\nok\n");
     auto d = game.onDisk();
