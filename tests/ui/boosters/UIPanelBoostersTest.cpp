@@ -7,6 +7,7 @@
 
 #include "features/inventory/InventoryManager.h"
 #include "features/inventory/Item.h"
+#include "features/rewards/RewardsManager.h"
 #include "game/audio_text/Localizator.h"
 #include "game/framework/GrandManager.h"
 #include "platform/core/GameObject.h"
@@ -81,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpicLock,
                          ::testing::Values(LockCase{"Level30", 30, true}, LockCase{"Level31", 31, false}),
                          [](const auto& inCase) { return std::string(inCase.param.name); });
 
+TEST(PanelBoosters, ShowingThePanelClearsTheHudsNewPacksBadge) {
+    BoardScenario game(packs(8, 0, 0));
+    RewardModel reward;
+    reward.type = RewardType::boosterpack;
+    reward.value = 2.0f;
+    ASSERT_TRUE(RewardsManager::instance->GetReward(reward, "", ""));
+    EXPECT_TRUE(game.shown("HUD/BottomPanel/ButtonCollections/NewBoosters"));
+    game.run(kOpenCollections);
+    EXPECT_FALSE(game.shown("HUD/BottomPanel/ButtonCollections/NewBoosters"));
+    EXPECT_EQ(text(game, kPanel + "/Boosters/Booster/Counter/Count"), "2");
+}
+
 TEST(PanelBoosters, TwoSwitchesWithinTheCooldownMakeOne) {
     BoardScenario game(packs(8, 2, 0));
     game.run(kOpenCollections);
@@ -153,6 +166,7 @@ TEST(PanelBoosters, WhileItemsWaitNoOtherPackIsOpened) {
     EXPECT_EQ(d->skins.getItemCount(5, BranchType::science), 1);
     EXPECT_FALSE(d->openedBoosterPack.waiting());
     EXPECT_TRUE(game.shown(kPanel + "/ButtonOpen")) << "the kept pack can be opened now";
+    EXPECT_TRUE(game.shown("HUD/Windows/UICollections/New")) << "a first skin of its level";
 }
 
 }  // namespace
