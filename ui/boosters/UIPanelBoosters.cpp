@@ -352,8 +352,10 @@ void UIPanelBoosters::showLoot(UILootWidget& entry, const BoosterPackItem& item)
 
 void UIPanelBoosters::revealEntry(UILootWidget& entry, int k) {
     Engine::Transform& t = entry.transform();
-    Engine::Tweens::Kill(t, true);  // an earlier reveal ends where the entry belongs
-    const Engine::Vector3 home = t.localPosition();
+    Engine::Tweens::Kill(t);
+    std::optional<Engine::Vector3>& stored = lootHome[static_cast<std::size_t>(k)];
+    if (!stored) stored = t.localPosition();
+    const Engine::Vector3 home = *stored;
     t.setLocalPosition({0, 0, home.z});
     entry.gameObject().SetActive(false);
     Engine::Tweens::DOLocalMove(t, home, 0.5f)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "features/inventory/BoosterPackItem.h"
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class Material;
@@ -90,4 +92,6 @@ private:
     void setDissolve(float value);
 
     bool opening = false;  // from the open press until the dissolve ends
+    // Where each loot entry stands in the scene, taken before its first reveal moves it.
+    std::array<std::optional<Engine::Vector3>, 5> lootHome;
 };

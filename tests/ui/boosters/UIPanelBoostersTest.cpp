@@ -14,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "tests/gamesupport/BoardScenario.h"
+#include "ui/boosters/UILootWidget.h"
 #include "ui/boosters/UIPanelBoosters.h"
 
 namespace {
@@ -137,6 +138,22 @@ TEST(PanelBoosters, APackOpenedAsTheWindowClosesWaitsForTheNextVisit) {
     EXPECT_TRUE(game.shown(kRewards + "/ButtonTake"));
     EXPECT_EQ(panel(game).openedBooster, items);
     EXPECT_EQ(d->openBoosters, 1);
+}
+
+TEST(PanelBoosters, ARevealInterruptedAndShownAgainPutsEveryItemInItsPlace) {
+    BoardScenario game(packs(8, 1, 0));
+    game.run(kOpenCollections);
+    std::vector<Engine::Vector3> home;
+    for (const auto& entry : panel(game).lootWidgets)
+        home.push_back(entry->transform().localPosition());
+    game.run("click " + kPanel + "/ButtonOpen\nseconds 1.1\nclick HUD/Windows/UICollections/ButtonClose\n" +
+             kOpenCollections + "\nseconds 2");
+    ASSERT_TRUE(game.shown(kRewards + "/ButtonTake"));
+    for (std::size_t k = 0; k < home.size(); ++k) {
+        const Engine::Vector3 at = panel(game).lootWidgets[k]->transform().localPosition();
+        EXPECT_NEAR(at.x, home[k].x, 0.01f) << "Loot_" << k;
+        EXPECT_NEAR(at.y, home[k].y, 0.01f) << "Loot_" << k;
+    }
 }
 
 TEST(PanelBoosters, WhileItemsWaitNoOtherPackIsOpened) {
