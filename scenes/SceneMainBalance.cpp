@@ -10,6 +10,7 @@
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
+#include "ui/boosters/UIPanelBoosters.h"
 
 namespace Scenes::SceneMainBalance {
 namespace {
@@ -62,7 +63,24 @@ void eachValue(const Balance& b, Controller& gc, Combo* combo, Visit&& visit) {
     if (combo) visit("ComboLine.comboMaxTaps", combo->comboMaxTaps, b.comboMaxTaps);
 }
 
+// The booster pack panel's prices in gems: a common pack costs about what a day of play earns in
+// gems, an epic pack two and a half times that; ten at once save a tenth.
+struct BoosterPrices {
+    int priceCommon = 200;
+    int priceEpic = 500;
+    int priceCommon10 = 1800;
+    int priceEpic10 = 4500;
+};
+
 }  // namespace
+
+void applyBoosterPrices(UIPanelBoosters& inPanel) {
+    const BoosterPrices prices;
+    inPanel.priceCommon = prices.priceCommon;
+    inPanel.priceEpic = prices.priceEpic;
+    inPanel.priceCommon10 = prices.priceCommon10;
+    inPanel.priceEpic10 = prices.priceEpic10;
+}
 
 void apply(GameController& inController, ComboLine& inCombo) {
     eachValue(Balance{}, inController, &inCombo,

@@ -2,6 +2,7 @@
 
 class ComboLine;
 class GameController;
+class UIPanelBoosters;
 
 namespace Scenes {
 class SceneBindings;
@@ -15,5 +16,8 @@ void apply(GameController& inController, ComboLine& inCombo);
 // Adds to the scene's binding list that the board (and the combo bar, when there is one) holds every
 // value of the table, and that the table has a value for every world where the board asks per world.
 void require(SceneBindings& outBindings, const GameController& inController, const ComboLine* inCombo);
+
+// Sets the booster pack panel's prices in gems.
+void applyBoosterPrices(UIPanelBoosters& inPanel);
 
 }  // namespace Scenes::SceneMainBalance

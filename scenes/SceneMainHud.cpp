@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainQuests.h"
@@ -489,6 +490,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
+    SceneMainBoosters::build(collections);
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
     ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
@@ -746,6 +748,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
     SceneMainQuests::require(out, hud.uiMessageQuest.get());
+    SceneMainBoosters::require(out, hud.uiCollections.get());
 }
 
 }  // namespace Scenes::SceneMainHud

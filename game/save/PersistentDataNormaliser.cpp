@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "features/inventory/BoosterPackModel.h"
 #include "game/save/PersistentData.h"
 
 namespace Vellicor::Models {
@@ -246,6 +247,31 @@ void fixZoo(Fixer& fix, PersistentData& d) {
         fix.clamp(at("zooUnlock", i), d.zooUnlock[i], 0, 4);
 }
 
+// An opened pack whose items cannot be read is given back as an unopened pack of its kind.
+void fixOpenedPack(Fixer& fix, PersistentData& d) {
+    OpenedBoosterPack& pack = d.openedBoosterPack;
+    const bool isPack = pack.id == ItemEnum::BOOSTER_PACK_COMMON || pack.id == ItemEnum::BOOSTER_PACK_EPIC;
+    if (!pack.waiting() && pack.id == ItemEnum::none) return;
+    if (!isPack || pack.items.size() != static_cast<std::size_t>(BoosterPackModel::ITEMS)) {
+        fix.changes.push_back(fmt::format("openedBoosterPack: pack {} with {} items unreadable{}",
+                                          static_cast<int>(pack.id), pack.items.size(),
+                                          isPack ? ", given back unopened" : ", dropped"));
+        if (isPack) d.inventory.Add(Item::getBooster(pack.id, 1));
+        pack = OpenedBoosterPack{};
+        return;
+    }
+    for (std::size_t i = 0; i < pack.items.size(); ++i) {
+        BoosterPackItem& item = pack.items[i];
+        fix.clampEnum(at("openedBoosterPack.items", i, ".type"), item.type, RewardType::none,
+                      RewardType::coinspack);
+        fix.clampEnum(at("openedBoosterPack.items", i, ".typeSkin"), item.typeSkin, BranchType::science,
+                      BranchType::war);
+        const bool level = item.type == RewardType::skin || item.type == RewardType::creature;
+        fix.clamp(at("openedBoosterPack.items", i, ".value"), item.value, level ? 1 : 0,
+                  level ? N::MAX_LEVEL : N::MAX_STACK);
+    }
+}
+
 void fixInventory(Fixer& fix, PersistentData& d) {
     auto& items = d.inventory.items;
     fix.dropIf("inventory.items", items,
@@ -253,7 +279,12 @@ void fixInventory(Fixer& fix, PersistentData& d) {
     fix.cap("inventory.items", items, N::MAX_ITEMS);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
-        fix.clampEnum(at("inventory.items", i, ".type"), item.type, TypeItem::none, TypeItem::creature);
+        // The class follows from the kind; a stack of another class would never be found again.
+        if (const TypeItem type = Item::typeOf(item.id); item.type != type) {
+            fix.changes.push_back(fmt::format("{}: {} made {}", at("inventory.items", i, ".type")(),
+                                              static_cast<int>(item.type), static_cast<int>(type)));
+            item.type = type;
+        }
         fix.clamp(at("inventory.items", i, ".value"), item.value, 0, N::MAX_STACK);
         const int maxLevel = item.id == ItemEnum::EGG ? 2 : N::MAX_LEVEL;
         fix.clamp(at("inventory.items", i, ".evoLevel"), item.evoLevel, 0, maxLevel);
@@ -272,6 +303,7 @@ void fixInventory(Fixer& fix, PersistentData& d) {
         }
         fix.clamp(at("skins.items", i, ".value"), skin.value, 0, N::MAX_STACK);
     }
+    fixOpenedPack(fix, d);
     for (auto [name, counts] :
          std::initializer_list<Named<std::array<int, 8>>>{{"skins.collected", &skins.collected},
                                                           {"skins.collectedWar", &skins.collectedWar},

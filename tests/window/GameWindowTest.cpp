@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "features/inventory/Item.h"
 #include "features/offers/OfferModel.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
@@ -337,6 +338,48 @@ TEST_F(ShopWindows, ABundleBoughtInTheGemShopWaitsAtTheStoresDialogAndBuyGrantsI
     const auto d = game_->saved();
     EXPECT_EQ(d->gemsPurchased, before + 788);
     EXPECT_EQ(d->purchaseLevel, 2);
+}
+
+// ---- the booster pack panel ----
+
+// A common pack to open in the collections window.
+class BoosterWindow : public ShopWindows {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        d.inventory.Add(Item::getBooster(ItemEnum::BOOSTER_PACK_COMMON, 1));
+    }
+};
+
+TEST_F(BoosterWindow, TheHudOpensThePanelAndTheScreenshotShowsTheFiveItemsOfTheOpenedPack) {
+    const std::string panel = kWindows + "UICollections/PanelBoosters";
+    clickOn("HUD/BottomPanel/ButtonCollections");
+    game_->run("seconds 0.5");
+    ASSERT_TRUE(game_->shown(panel + "/ButtonOpen"));
+    clickOn(panel + "/ButtonOpen");
+    game_->run("seconds 2.5");
+    ASSERT_TRUE(game_->shown(panel + "/Rewards/ButtonTake"));
+    // The inside of each slot, clear of its rounded frame's edges.
+    std::vector<SDL_Rect> slots;
+    for (int k = 0; k < 5; ++k) {
+        const SDL_Rect r = rectOf(panel + "/Rewards/Loot_" + std::to_string(k));
+        slots.push_back({r.x + r.w / 8, r.y + r.h / 8, r.w * 3 / 4, r.h * 3 / 4});
+    }
+    const Engine::SdlBackend::Picture revealed = shot();
+
+    // The same slots with the items' pictures and names taken away: their frames, and the board
+    // showing through them faintly.
+    for (int k = 0; k < 5; ++k) {
+        Engine::Transform& slot = runtime().find(panel + "/Rewards/Loot_" + std::to_string(k))->transform();
+        for (Engine::Transform* part : slot.children())
+            part->gameObject().SetActive(false);
+    }
+    const Engine::SdlBackend::Picture frames = shot();
+    // Each item brings its picture or icon and its name.
+    for (int k = 0; k < 5; ++k) {
+        const SDL_Rect& area = slots[static_cast<std::size_t>(k)];
+        EXPECT_GT(busyShare(revealed, area), busyShare(frames, area) + 0.1f) << "Loot_" << k;
+    }
 }
 
 }  // namespace

@@ -175,6 +175,37 @@ const std::vector<Hostile>& hostileRecords() {
              EXPECT_EQ(d.inventory.items[1].evoLevel, 0);
              EXPECT_EQ(d.inventory.items[1].type, TypeItem::creature);
          }},
+        {"an item's class that its kind does not have",
+         R"({"inventory":{"items":[{"id":2,"type":0,"value":3},{"id":6,"type":2,"value":1,"evoLevel":1}]}})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_COMMON, 0), 3);
+             EXPECT_EQ(d.inventory.items[1].type, TypeItem::none) << "eggs have no class of their own";
+         }},
+        {"an opened pack that cannot be read goes back unopened",
+         R"({"inventory":{"items":[{"id":3,"type":2,"value":1}]},)"
+         R"("openedBoosterPack":{"id":3,"items":[{"type":11,"value":33}]}})",
+         [](const PersistentData& d) {
+             EXPECT_FALSE(d.openedBoosterPack.waiting());
+             EXPECT_EQ(d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_EPIC, 0), 2);
+         }},
+        {"an opened pack's items out of range",
+         R"({"openedBoosterPack":{"id":2,"items":[{"type":11,"value":0,"typeSkin":9},{"type":99,"value":5},)"
+         R"({"type":4,"value":77},{"type":5,"value":-4},{"type":6,"value":700}]}})",
+         [](const PersistentData& d) {
+             const auto& items = d.openedBoosterPack.items;
+             ASSERT_EQ(items.size(), 5u);
+             EXPECT_EQ(items[0].value, 1) << "no skin below level 1";
+             EXPECT_EQ(items[0].typeSkin, BranchType::war);
+             EXPECT_EQ(items[1].type, RewardType::coinspack);
+             EXPECT_EQ(items[2].value, N::MAX_LEVEL);
+             EXPECT_EQ(items[3].value, 0);
+             EXPECT_EQ(items[4].value, 700);
+         }},
+        {"an opened pack of no pack kind", R"({"openedBoosterPack":{"id":4,"items":[{},{},{},{},{}]}})",
+         [](const PersistentData& d) {
+             EXPECT_FALSE(d.openedBoosterPack.waiting());
+             EXPECT_TRUE(d.inventory.items.empty());
+         }},
         {"huge inventory", R"({"inventory":{"items":[)" + repeat(R"({"id":2,"value":1})", 5000) + "]}}",
          [](const PersistentData& d) { EXPECT_EQ(d.inventory.items.size(), N::MAX_ITEMS); }},
         {"skins",
