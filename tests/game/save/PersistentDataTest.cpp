@@ -210,7 +210,8 @@ TEST(PersistentDataKeys, NonFiniteFloatsAreNeverWritten) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->timePlayed, 0.0f);
     EXPECT_EQ(back->alienDNA, std::numeric_limits<float>::max());
-    EXPECT_EQ(back->coinsPS, std::numeric_limits<float>::lowest());
+    EXPECT_EQ(back->coinsPS, 0.0f) << "written as the lowest float, and no income is below nothing";
+    EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 class PersistentDataTest : public ::testing::Test {
