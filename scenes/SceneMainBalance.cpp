@@ -10,6 +10,7 @@
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
+#include "ui/shuttle/UIShuttle.h"
 
 namespace Scenes::SceneMainBalance {
 namespace {
@@ -62,7 +63,22 @@ void eachValue(const Balance& b, Controller& gc, Combo* combo, Visit&& visit) {
     if (combo) visit("ComboLine.comboMaxTaps", combo->comboMaxTaps, b.comboMaxTaps);
 }
 
+// The shuttle window's warps.
+struct ShuttleBalance {
+    // A whole eight-hour warp costs twice the first stage's instant finish; the price falls with the
+    // flight's progress, so a warp near the end stays cheap.
+    int warpGemsCost = 200;
+    // The video warp takes two hours off, and its label says so.
+    int warpAdHours = 2;
+};
+
 }  // namespace
+
+void apply(UIShuttle& inShuttle) {
+    const ShuttleBalance b;
+    inShuttle.warpGemsCost = b.warpGemsCost;
+    inShuttle.warpAdHours = b.warpAdHours;
+}
 
 void apply(GameController& inController, ComboLine& inCombo) {
     eachValue(Balance{}, inController, &inCombo,

@@ -21,6 +21,7 @@
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainShop.h"
+#include "scenes/SceneMainShuttle.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
 #include "ui/boosts/UIBoostX2.h"
@@ -490,7 +491,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.gemsColValueText = gemCounter(collections);
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
-    ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
+    ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
     ui.gemsValueLabText = gemCounter(lab);
     ui.uiLaboratory = H::refOf(lab);
@@ -744,6 +745,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainShop::require(out, hud.uiBuyEvo.get());
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
+    SceneMainShuttle::require(out, hud.uiShuttle.get());
 }
 
 }  // namespace Scenes::SceneMainHud
