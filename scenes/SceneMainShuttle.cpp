@@ -30,11 +30,22 @@ using H = HudUi;
 constexpr int kStages = 7;
 constexpr float kStageStep = 140;
 constexpr Vector2 kStageSize{120, 120};
-constexpr float kTrackHeight = 900;
+constexpr float kTrackHeight = 820;
 constexpr float kTrackX = -360;
 constexpr float kPanelX = 150;
 constexpr Vector2 kWideButton{520, 100};
 
+// Stars beside the flight track.
+constexpr std::array<Vector2, 10> kStars = {{{-90, 400},
+                                             {70, 320},
+                                             {-40, 210},
+                                             {100, 110},
+                                             {-100, 20},
+                                             {50, -70},
+                                             {-70, -170},
+                                             {95, -260},
+                                             {-20, -340},
+                                             {80, -420}}};
 constexpr std::array<BranchType, 3> kBranches = {BranchType::science, BranchType::culture, BranchType::war};
 constexpr std::array<const char*, 3> kBranchNames = {"science", "culture", "war"};
 constexpr std::array<const char*, 3> kSubstageSprites = {"shuttle_stage_none", "shuttle_stage_construction",
@@ -205,7 +216,10 @@ void space(UIShuttle& w, Engine::Transform& root) {
     auto& panel = H::stretched(root, "Space", false);
     auto& t = panel.transform();
     w.spacePanel = panel.gameObject().ref();
-    w.fx_StarRain = H::objectOf(picture(t, "StarRain", {kTrackX, 0}, {220, 1000}, "shuttle_stars"));
+    auto& stars = H::node(t, "StarRain", H::centre, {kTrackX, 0}, {240, kTrackHeight});
+    for (std::size_t i = 0; i < kStars.size(); ++i)
+        picture(stars.transform(), "Star_" + std::to_string(i), kStars[i], {24, 24}, "shuttle_stars");
+    w.fx_StarRain = stars.gameObject().ref();
     auto& track = H::node(t, "Track", H::centre, {kTrackX, 0}, {120, kTrackHeight});
     picture(track.transform(), "Line", {0, 0}, {12, kTrackHeight}, "ui_fade");
     w.shuttleParent = H::refOf(track);
