@@ -61,6 +61,13 @@ Engine::Transform* transformOf(const Engine::Ref<Engine::RectTransform>& inRect)
     return rect ? &rect->transform() : nullptr;
 }
 
+// The part `inPart / inWhole` of a price, rounded up. Counted from the parts, not from a progress
+// fraction, so that a whole share is not a gem dearer through a float's rounding.
+int share(float inPart, float inWhole, int inPrice) {
+    const double part = std::clamp(static_cast<double>(inPart) / static_cast<double>(inWhole), 0.0, 1.0);
+    return static_cast<int>(std::ceil(part * static_cast<double>(inPrice) - 1e-9));
+}
+
 void setFill(const Engine::Ref<Engine::Image>& inImage, float inValue) {
     if (Engine::Image* image = inImage.get()) image->setFillAmount(inValue);
 }
@@ -148,9 +155,7 @@ void UIShuttle::refreshConstruction(int stage) {
         GOU::setText(branchProgressCurrent[i], decimal(shuttle->fuel[i]));
         GOU::setText(branchProgressTarget[i], decimal(c / 3.0f));
     }
-    _instantBuildCost =
-        std::max(0, static_cast<int>(
-                        std::ceil((1.0f - b / c) * static_cast<float>(kInstantPricePerStage * (stage + 1)))));
+    _instantBuildCost = share(c - b, c, kInstantPricePerStage * (stage + 1));
     GOU::setText(buttonFinishInstantText, std::to_string(_instantBuildCost));
     const bool full = b >= c;
     GOU::setActive(buttonFinishInstant, !full);
@@ -213,7 +218,8 @@ void UIShuttle::Update() {
     const float left =
         std::clamp(flight.getSecondsToEnd(), 0.0f, static_cast<float>(flight.HowMuchSecondsToFly()));
     GOU::setText(flightProgressEtaText, Vellicor::Utils::SecondsToTimeFormatHMS(left));
-    _warpGemsCost = static_cast<int>(std::ceil((1.0f - p) * static_cast<float>(warpGemsCost)));
+    const int length = flight.HowMuchSecondsToFly();
+    _warpGemsCost = length > 0 ? share(left, static_cast<float>(length), warpGemsCost) : 0;
     GOU::setText(WarpGemsButtonText, std::to_string(_warpGemsCost));
 }
 
