@@ -124,7 +124,6 @@ void crewSeat(UIShuttle& w, Engine::Transform& frame, BranchType branch, float x
     auto& t = seat.transform();
     UICrewWidget& widget = seat.gameObject().AddComponent<UICrewWidget>();
     widget.branch = branch;
-    widget.shuttle = H::refOf(w);
     const std::string creature = Vellicor::Utils::GetCreatureImage(BoardGeometry::TOP_LEVEL, false, branch);
     widget.passengerImage = H::refOf(picture(t, "Passenger", {0, 20}, {120, 120}, creature));
     Engine::Button& add = H::button(t, "ButtonAdd", H::centre, {0, -60}, "", true, {180, 60});

@@ -7,6 +7,7 @@
 #include "game/framework/MailEnum.h"
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
+#include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
@@ -49,17 +50,17 @@ float ShuttleFlyToMars::normalizedProgress() const {
 }
 
 bool ShuttleFlyToMars::clampLoaded() {
-    const std::int64_t latest = wholeNow() + std::max(HowMuchSecondsToFly(), 0);
     if (targetTime < 0) {
         Engine::Log::warning("shuttle flight end {} lies before 1970; no flight", targetTime);
         targetTime = 0;
         return true;
     }
-    if (targetTime > latest) {
-        Engine::Log::warning("shuttle flight end {} lies more than a flight ahead; set to {}", targetTime,
-                             latest);
-        targetTime = latest;
-        return true;
-    }
-    return false;
+    // Without a flight, or without a clock to judge it by (a record built outside the game), it stays.
+    if (targetTime == 0 || !Engine::Runtime::hasCurrent()) return false;
+    const std::int64_t latest = wholeNow() + std::max(HowMuchSecondsToFly(), 0);
+    if (targetTime <= latest) return false;
+    Engine::Log::warning("shuttle flight end {} lies more than a flight ahead; set to {}", targetTime,
+                         latest);
+    targetTime = latest;
+    return true;
 }

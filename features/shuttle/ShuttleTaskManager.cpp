@@ -41,7 +41,11 @@ constexpr int kComboPerWorld = 5;
 constexpr int kUpgradeOwn = 25, kUpgradeEach = 8;
 
 CreatureMover* creatureOf(const Mail& inMail) {
-    return inMail.data.is<CreatureMover*>() ? inMail.data.as<CreatureMover*>() : nullptr;
+    if (inMail.data.is<CreatureMover*>()) return inMail.data.as<CreatureMover*>();
+    if (!inMail.data.isNone())
+        Engine::Log::warning("{} carries {}, not a board creature; no shuttle fuel",
+                             Vellicor::Observer::toString(inMail.name), inMail.data.kind());
+    return nullptr;
 }
 
 bool inBranchWorld(const CreatureMover& inCreature) {
@@ -75,7 +79,10 @@ void ShuttleTaskManager::sendMail(const Mail& inMail) {
     if (!shuttle || !shuttle->IsActive()) return;
     switch (inMail.name) {
         case MailEnum::CHANGE_COINS:
-            if (inMail.data.is<float>()) sendEvent(TaskType::coins, inMail.data.as<float>());
+            if (inMail.data.is<float>())
+                sendEvent(TaskType::coins, inMail.data.as<float>());
+            else
+                Engine::Log::warning("CHANGE_COINS carries {}, not a balance", inMail.data.kind());
             break;
         case MailEnum::CLICK_CREATURE:
             sendEvent(TaskType::clicks, 1.0f);
@@ -97,7 +104,11 @@ void ShuttleTaskManager::sendMail(const Mail& inMail) {
         case MailEnum::UPGRADES_CREATURE:
             // The world on screen decides here, not a creature.
             if (worldOnScreen() > BoardGeometry::FIRST_BRANCH_WORLD) {
-                if (inMail.data.is<BranchType>()) fuelAdd(inMail.data.as<BranchType>(), kUpgradeOwn);
+                if (inMail.data.is<BranchType>())
+                    fuelAdd(inMail.data.as<BranchType>(), kUpgradeOwn);
+                else
+                    Engine::Log::warning("UPGRADES_CREATURE carries {}, not a branch; no shuttle fuel",
+                                         inMail.data.kind());
             } else {
                 fuelAddAll(kUpgradeEach);
             }

@@ -9,6 +9,7 @@
 #include "game/framework/GrandManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "ui/hud/UIIngame.h"
 #include "ui/shuttle/UIShuttle.h"
 
 void UICrewWidget::Refresh() {
@@ -37,5 +38,6 @@ void UICrewWidget::Refresh() {
 
 void UICrewWidget::OnButtonAddPressed() {
     Vellicor::Managers::GrandManager::ShuttleTaskManager().setPassengerToSeat(branch);
-    if (UIShuttle* window = shuttle.get()) window->RefreshWidgets();
+    if (UIIngame* hud = GameController::hud())
+        if (UIShuttle* window = hud->uiShuttle.get()) window->RefreshWidgets();
 }

@@ -9,7 +9,6 @@
 namespace Engine {
 class Image;
 }
-class UIShuttle;
 
 // One crew seat of the shuttle: a level-42 creature of its branch takes it.
 class UICrewWidget : public Engine::Component {
@@ -20,7 +19,6 @@ public:
     Engine::Color colorInactive{0.35f, 0.35f, 0.35f, 1.0f};
     Engine::Ref<Engine::GameObject> buttonAdd;
     Engine::Ref<Engine::GameObject> checkMark;
-    Engine::Ref<UIShuttle> shuttle;  // the window it sits in
 
     // Taken: the check mark; free: the add button, usable while the board holds a passenger.
     void Refresh();
