@@ -11,6 +11,7 @@
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
 #include "ui/boosters/UIPanelBoosters.h"
+#include "ui/shuttle/UIShuttle.h"
 
 namespace Scenes::SceneMainBalance {
 namespace {
@@ -72,6 +73,15 @@ struct BoosterPrices {
     int priceEpic10 = 4500;
 };
 
+// The shuttle window's warps.
+struct ShuttleBalance {
+    // A whole eight-hour warp costs twice the first stage's instant finish; the price falls with the
+    // flight's progress, so a warp near the end stays cheap.
+    int warpGemsCost = 200;
+    // The video warp takes two hours off, and its label says so.
+    int warpAdHours = 2;
+};
+
 }  // namespace
 
 void applyBoosterPrices(UIPanelBoosters& inPanel) {
@@ -80,6 +90,12 @@ void applyBoosterPrices(UIPanelBoosters& inPanel) {
     inPanel.priceEpic = prices.priceEpic;
     inPanel.priceCommon10 = prices.priceCommon10;
     inPanel.priceEpic10 = prices.priceEpic10;
+}
+
+void apply(UIShuttle& inShuttle) {
+    const ShuttleBalance b;
+    inShuttle.warpGemsCost = b.warpGemsCost;
+    inShuttle.warpAdHours = b.warpAdHours;
 }
 
 void apply(GameController& inController, ComboLine& inCombo) {

@@ -23,6 +23,7 @@
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainQuests.h"
 #include "scenes/SceneMainShop.h"
+#include "scenes/SceneMainShuttle.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
 #include "ui/boosts/UIBoostX2.h"
@@ -493,7 +494,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     SceneMainBoosters::build(collections);
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
-    ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
+    ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
     ui.gemsValueLabText = gemCounter(lab);
     ui.uiLaboratory = H::refOf(lab);
@@ -749,6 +750,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
     SceneMainQuests::require(out, hud.uiMessageQuest.get());
     SceneMainBoosters::require(out, hud.uiCollections.get());
+    SceneMainShuttle::require(out, hud.uiShuttle.get());
 }
 
 }  // namespace Scenes::SceneMainHud
