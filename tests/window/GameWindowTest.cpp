@@ -383,6 +383,8 @@ TEST_F(BoosterWindow, TheHudOpensThePanelAndTheScreenshotShowsTheFiveItemsOfTheO
         const SDL_Rect& area = slots[static_cast<std::size_t>(k)];
         EXPECT_GT(busyShare(revealed, area), busyShare(frames, area) + 0.1f) << "Loot_" << k;
     }
+}
+
 // The shuttle programme under way: a level-42 creature started it, the science branch holds its share.
 class ShuttleWindow : public ShopWindows {
 protected:
