@@ -23,10 +23,10 @@ struct BoardGeometry {
 
     // A world's wander area and the largest extent of a creature and of an egg in it, in scene units.
     // The sprite table draws creatures and eggs at these sizes. A full row of creatures covers about
-    // 80 % of the area, so a full world shows every creature and its number with little overlap.
+    // two thirds of the area, so a full world shows every creature and its number with little overlap.
     static constexpr float AREA_WIDTH = 4.0f;
     static constexpr float AREA_HEIGHT = 6.0f;
-    static constexpr float CREATURE_SIZE = 1.0f;
-    static constexpr float EGG_SIZE = 0.7f;
+    static constexpr float CREATURE_SIZE = 0.9f;
+    static constexpr float EGG_SIZE = 0.65f;
     static_assert(SLOTS * CREATURE_SIZE * CREATURE_SIZE <= 0.85f * AREA_WIDTH * AREA_HEIGHT);
 };

@@ -77,10 +77,10 @@ bool insideRobot(float x, float y) {
 }
 
 // A round head up and right with a tail that widens from the lower left corner into it.
-constexpr float kCometX = 0.2f, kCometY = 0.2f, kCometR = 0.72f;
+constexpr float kCometX = 0.12f, kCometY = 0.1f, kCometR = 0.8f;
 bool insideComet(float x, float y) {
     if (squared(x - kCometX, y - kCometY) <= kCometR * kCometR) return true;
-    const float ax = -0.95f, ay = -0.95f, lx = kCometX - ax, ly = kCometY - ay;
+    const float ax = -0.98f, ay = -0.98f, lx = kCometX - ax, ly = kCometY - ay;
     const float t = ((x - ax) * lx + (y - ay) * ly) / squared(lx, ly);
     if (t < 0.0f || t > 1.0f) return false;
     const float off = std::fabs((x - ax) * ly - (y - ay) * lx) / std::sqrt(squared(lx, ly));
@@ -174,10 +174,6 @@ Color body(const SpriteInfo& info, float x, float y) {
 
 }  // namespace
 
-bool ShapeRaster::living(SpriteShape shape) {
-    return shape >= SpriteShape::Blob;
-}
-
 bool ShapeRaster::inside(SpriteShape shape, float u, float v) {
     const float x = u * 2.0f - 1.0f, y = v * 2.0f - 1.0f;  // -1..1
     switch (shape) {
@@ -215,7 +211,7 @@ std::vector<std::uint32_t> ShapeRaster::paint(const SpriteInfo& info, int width,
     width = std::max(1, width);
     height = std::max(1, height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const bool alive = living(info.shape);
+    const bool alive = info.face || info.shape >= SpriteShape::Blob;
     const bool trimmed = info.trim.a > 0.0f;
     const float rim = static_cast<float>(std::min(width, height)) * (trimmed ? 0.07f : alive ? 0.05f : 0.04f);
     const float border = std::max(1.5f, rim);
