@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -109,7 +110,10 @@ SdlFonts::Rendered SdlFonts::outlined(const std::string& fontName, int pixelSize
     if (utf8.empty() || pixelSize <= 0) return {};
     pixelSize = std::clamp(pixelSize, 4, 400);
     outline = std::clamp(outline, 1, pixelSize / 4 + 1);
-    const auto rgba = [](SDL_Color c) { return c.r << 24 | c.g << 16 | c.b << 8 | c.a; };
+    const auto rgba = [](SDL_Color c) {
+        return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+               static_cast<std::uint32_t>(c.b) << 8 | c.a;
+    };
     const std::string key = fmt::format("outlined|{}|{}|{}|{}|{:x}|{:x}|{}", fontName, pixelSize, bold,
                                         outline, rgba(fill), rgba(outlineColor), utf8);
     if (const Rendered* hit = cached(key)) return *hit;
