@@ -273,6 +273,9 @@ private:
     void swipeWorlds();
     void panZooCamera();
     void refreshHudAfterReset();
+    // The world selector back on the first world with the closed worlds' buttons hidden, the branch
+    // switcher on science.
+    void resetSelectors();
 
     // The loop and offline time.
     void FillInitialData();

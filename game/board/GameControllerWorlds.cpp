@@ -204,9 +204,7 @@ void GameController::ResetWorld() {
     data.coinsPS = 0.0f;
     data.level30mergedTimes = 0;
     startBoard();
-    if (UIIngame* hud = _uiIngame.get())
-        if (UIWorldSelector* selector = hud->uiWorldSelector.get()) selector->SetCurrentWorld(0);
-    SwitchBranch(0);
+    resetSelectors();
     kept.writeBack(data);
     refreshHudAfterReset();
     if (QuestManager* quests = QuestManager::instance) quests->Init();
@@ -215,6 +213,21 @@ void GameController::ResetWorld() {
     data.mergerCooldown = 0.0f;
     saveAll(false);
     GM::sendMail(MailEnum::WORLD_RESETED);
+}
+
+void GameController::resetSelectors() {
+    UIIngame* hud = _uiIngame.get();
+    UIWorldSelector* selector = hud ? hud->uiWorldSelector.get() : nullptr;
+    if (selector) {
+        selector->SetCurrentWorld(0);
+        // The worlds closed again: their buttons go with them.
+        selector->RefreshButtons();
+    }
+    // Through the switcher, so that its tabs show science selected too.
+    if (UIBranchSwitcher* switcher = hud ? hud->SwitcherContainer.get() : nullptr)
+        switcher->OnSwitchButton(0);
+    else
+        SwitchBranch(0);
 }
 
 void GameController::refreshHudAfterReset() {

@@ -6,7 +6,10 @@
 
 #include "game/board/GameController.h"
 #include "game/framework/MailEnum.h"
+#include "platform/ui/Button.h"
 #include "tests/gamesupport/BoardScenario.h"
+#include "ui/hud/UIBranchSwitcher.h"
+#include "ui/hud/UIIngame.h"
 
 namespace {
 
@@ -97,6 +100,31 @@ TEST(WorldReset, KeepsExactlyTheLastingFieldsAndClearsTheRest) {
         EXPECT_DOUBLE_EQ(field.read(*d), field.expected == kAsBefore ? before[i] : field.expected)
             << field.name;
     }
+}
+
+// After a reset the screen must show the first world alone: no button of a world that closed again, the
+// science tab selected even when the reset was made from another branch.
+TEST(WorldReset, LeavesTheWorldButtonsAndTheBranchTabsAsANewRunShowsThem) {
+    BoardScenario game([](PersistentData& d) {
+        knowUpTo(d, 40);
+        d.worldUnlocked = 6;
+        d.currentBranch = BranchType::culture;
+    });
+    const std::string worlds = "HUD/WorldSelector/";
+    ASSERT_TRUE(game.shown(worlds + "World_3"));
+    GameController* gc = GameController::instance;
+    ASSERT_NE(gc, nullptr);
+    if (UIBranchSwitcher* switcher = GameController::hud()->SwitcherContainer.get())
+        switcher->OnSwitchButton(1);
+    gc->ResetWorld();
+    game.run("frames 3");
+    for (int w = 1; w <= 6; ++w)
+        EXPECT_FALSE(game.shown(worlds + "World_" + std::to_string(w))) << w;
+    const UIBranchSwitcher* switcher = GameController::hud()->SwitcherContainer.get();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_FALSE(switcher->branchButtons[0]->interactable()) << "science is the selected tab";
+    EXPECT_TRUE(switcher->branchButtons[1]->interactable());
+    EXPECT_EQ(game.saved()->currentBranch, BranchType::science);
 }
 
 TEST(WorldReset, TurnsGoldDNAIntoTheLastingBonusAndRestartsWithOneEgg) {
