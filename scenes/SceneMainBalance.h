@@ -16,4 +16,7 @@ void apply(GameController& inController, ComboLine& inCombo);
 // value of the table, and that the table has a value for every world where the board asks per world.
 void require(SceneBindings& outBindings, const GameController& inController, const ComboLine* inCombo);
 
+// The gems a newly hatched alien pays when its popup closes.
+int newAlienGemReward();
+
 }  // namespace Scenes::SceneMainBalance
