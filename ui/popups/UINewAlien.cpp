@@ -31,10 +31,7 @@ std::size_t indexOf(ZooCreatureEnum inAlien, std::size_t inCount) {
 }  // namespace
 
 std::string_view UINewAlien::AlienName(ZooCreatureEnum inAlien) {
-    const auto i = static_cast<long long>(inAlien);
-    return i >= 0 && static_cast<std::size_t>(i) < kAlienNames.size()
-               ? kAlienNames[static_cast<std::size_t>(i)]
-               : kAlienNames[0];
+    return kAlienNames[indexOf(inAlien, kAlienNames.size())];
 }
 
 void UINewAlien::SetImage(ZooCreatureEnum alienType) {

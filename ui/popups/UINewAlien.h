@@ -26,8 +26,8 @@ public:
     int gemReward = 0;
     ZooCreatureEnum alien = ZooCreatureEnum::cat;
 
-    // The kind's name as the texts and analytics spell it: "cat", "fairydragon"; "cat" for a value out of
-    // range.
+    // The kind's name as the texts and analytics spell it: "cat", "fairydragon". A kind out of range (read
+    // from a record) is clamped to the nearest, as its picture is.
     static std::string_view AlienName(ZooCreatureEnum inAlien);
 
     // Fills the popup for the kind, then opens it.
