@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBalance.h"
@@ -245,7 +246,10 @@ void trophyRow(Engine::GameObject& root) {
 
 UIMessageTrophy& trophyPopup(Engine::Transform& inWindows) {
     auto& popup = window<UIMessageTrophy>(inWindows, "ui_tab_trophies");
-    auto& list = H::node(popup.transform(), "List", H::centre, {0, 20}, {900, 1000});
+    auto& list = H::node(popup.transform(), "List", H::centre, {0, 20}, {900, 980});
+    auto& column = list.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    column.spacing = 16;
+    column.childAlignment = Engine::TextAnchor::UpperCenter;
     popup.shopContainer = H::objectOf(list);
     popup.trophyWidget = {"Era", trophyRow};
     for (int w = 0; w < UIMessageTrophy::ERAS; ++w)
