@@ -24,6 +24,7 @@
 #include "ui/popups/UIMessageNoGems.h"
 #include "ui/popups/UIMessageNoVideoReward.h"
 #include "ui/popups/UIMessageRateUs.h"
+#include "ui/popups/UIMessageSpeedUpVideo.h"
 #include "ui/popups/UIMessageTrophy.h"
 #include "ui/popups/UINewAlien.h"
 #include "ui/popups/UINewEra.h"
@@ -147,6 +148,27 @@ TEST(NewLevelPopup, ClosingTheTopLevelStartsTheShuttleProgramme) {
     hud(world).uiNewEvo->SetImage(UINewEvo::SHUTTLE_LEVEL);
     click(world, "UINewEvo/ButtonClose");
     EXPECT_TRUE(world.data().shuttle.IsActive());
+}
+
+TEST(NewLevelPopup, SharingOpensTheShareRewardAndClosesAsTheCloseButtonDoes) {
+    BoardWorld world;
+    const int gems = world.data().GemsTotal();
+    hud(world).uiNewEvo->SetImage(9);
+    click(world, "UINewEvo/ButtonShare");
+    EXPECT_EQ(world.data().GemsTotal(), gems + 2);
+    EXPECT_FALSE(shown(world, "UINewEvo"));
+    EXPECT_TRUE(shown(world, "UIMessageGetReward"));
+}
+
+TEST(SpeedUpVideoPopup, OpeningAndClosingLeavesTheOpenWindowCountWhereItWas) {
+    BoardWorld world;
+    world.frames(1);
+    const int before = world.gc().isGui;
+    hud(world).uiMessageSpeedUpVideo->Show();
+    EXPECT_EQ(world.gc().isGui, before + 1);
+    click(world, "UIMessageSpeedUpVideo/ButtonWatch");
+    EXPECT_FALSE(shown(world, "UIMessageSpeedUpVideo"));
+    EXPECT_EQ(world.gc().isGui, before);
 }
 
 TEST(NewEraPopup, AWorldOutOfRangeIsClampedToTheLast) {
