@@ -117,4 +117,9 @@ void require(SceneBindings& outBindings, const GameController& inController, con
                             size == static_cast<std::size_t>(BoardGeometry::WORLDS));
 }
 
+int newAlienGemReward() {
+    // Five gems: a hatch takes hours in the incubator, more than a creature level of the last world.
+    return 5;
+}
+
 }  // namespace Scenes::SceneMainBalance

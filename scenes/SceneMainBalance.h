@@ -24,4 +24,7 @@ void require(SceneBindings& outBindings, const GameController& inController, con
 // Sets the booster pack panel's prices in gems.
 void applyBoosterPrices(UIPanelBoosters& inPanel);
 
+// The gems a newly hatched alien pays when its popup closes.
+int newAlienGemReward();
+
 }  // namespace Scenes::SceneMainBalance

@@ -21,7 +21,7 @@
 #include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
-#include "scenes/SceneMainQuests.h"
+#include "scenes/SceneMainPopups.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainShuttle.h"
 #include "scenes/SceneMainTemplates.h"
@@ -43,27 +43,6 @@
 #include "ui/laboratory/UILaboratory.h"
 #include "ui/laboratory/UIResearchAlien.h"
 #include "ui/laboratory/UIStorageDNA.h"
-#include "ui/popups/UIMessageAlienNoMerge.h"
-#include "ui/popups/UIMessageGetReward.h"
-#include "ui/popups/UIMessageGetRewardShareLink.h"
-#include "ui/popups/UIMessageNoCoins.h"
-#include "ui/popups/UIMessageNoGems.h"
-#include "ui/popups/UIMessageNoInternet.h"
-#include "ui/popups/UIMessageNoRoom.h"
-#include "ui/popups/UIMessageNoVideo.h"
-#include "ui/popups/UIMessageNoVideoReward.h"
-#include "ui/popups/UIMessageQuest.h"
-#include "ui/popups/UIMessageRateUs.h"
-#include "ui/popups/UIMessageRemoteSaveFound.h"
-#include "ui/popups/UIMessageSpeedUp.h"
-#include "ui/popups/UIMessageSpeedUpVideo.h"
-#include "ui/popups/UIMessageTrophy.h"
-#include "ui/popups/UIMessageTutorialBranch.h"
-#include "ui/popups/UIMessageTutorialShuttle.h"
-#include "ui/popups/UIMessageUpgradeInfo.h"
-#include "ui/popups/UINewAlien.h"
-#include "ui/popups/UINewEra.h"
-#include "ui/popups/UINewEvo.h"
 #include "ui/rewards/UIDailyReward.h"
 #include "ui/rewards/UIInterstitialReward.h"
 #include "ui/rewards/UIPig.h"
@@ -375,92 +354,6 @@ W& window(Engine::Transform& inWindows, const std::string& inTitleKey, const std
     return w;
 }
 
-UIMessageSpeedUp& speedUpPopup(Engine::Transform& inWindows) {
-    auto& popup = window<UIMessageSpeedUp>(inWindows, "ui_msg_speed_up_title", "ui_msg_speed_up_text");
-    auto& t = popup.transform();
-    popup.priceText = H::refOf(H::label(t, "Price", H::centre, {-40, 0}, {300, 100}, 60));
-    H::image(t, "Gem", H::centre, {110, 0}, {70, 70}, "fx_gem").setRaycastTarget(false);
-    H::onClick(H::button(t, "ButtonBuy", H::centre, {0, -250}, "ui_btn_speed_up", true, {300, 130}), popup,
-               &UIMessageSpeedUp::OnBuyClicked);
-    return popup;
-}
-
-UIMessageGetReward& rewardPopup(Engine::Transform& inWindows) {
-    auto& popup = window<UIMessageGetReward>(inWindows, "ui_msg_share_reward_title");
-    auto& t = popup.transform();
-    popup.rewardText = H::refOf(H::label(t, "Reward", H::centre, {-40, 0}, {400, 100}, 60));
-    Engine::Image& coins = H::image(t, "Coins", H::centre, {160, 0}, {80, 80}, "fx_coin");
-    coins.setRaycastTarget(false);
-    popup.coinsImage = H::objectOf(coins);
-    H::onClick(H::button(t, "ButtonClaim", H::centre, {0, -250}, "ui_btn_claim", true, {300, 130}), popup,
-               &UIMessageGetReward::OnGetRewardClick);
-    return popup;
-}
-
-UIMessageRateUs& rateUsPopup(Engine::Transform& inWindows) {
-    auto& popup = window<UIMessageRateUs>(inWindows, "ui_msg_rate_us_title", "ui_msg_rate_us_text");
-    auto& t = popup.transform();
-    const Vector2 size{280, 130};
-    H::onClick(H::button(t, "ButtonRate", H::centre, {-310, -250}, "ui_btn_rate", true, size), popup,
-               &UIMessageRateUs::OnRateClick);
-    H::onClick(H::button(t, "ButtonNoThanks", H::centre, {0, -250}, "ui_btn_no_thanks", true, size), popup,
-               &UIMessageRateUs::OnDeclineClick);
-    H::onClick(H::button(t, "ButtonLater", H::centre, {310, -250}, "ui_btn_later", true, size), popup,
-               &UIMessageRateUs::OnLaterClick);
-    return popup;
-}
-
-void messages(Engine::Transform& all, UIIngame& ui) {
-    UIMessageNoRoom& noRoom = window<UIMessageNoRoom>(all, "ui_msg_no_room_title");
-    noRoom.messageText =
-        H::refOf(H::label(noRoom.transform(), "Message", H::centre, {0, 250}, {900, 300}, 40));
-    ui.uiMessageNoRoom = H::refOf(noRoom);
-    ui.uiMessageNoGems =
-        H::refOf(window<UIMessageNoGems>(all, "ui_msg_no_gems_title", "ui_msg_no_gems_text"));
-    ui.uiMessageNoInternet =
-        H::refOf(window<UIMessageNoInternet>(all, "ui_msg_no_internet_title", "ui_msg_no_internet_text"));
-    ui.uiMessageNoVideo =
-        H::refOf(window<UIMessageNoVideo>(all, "ui_msg_no_video_title", "ui_msg_no_video_text"));
-    ui.uiMessageNoVideoReward = H::refOf(
-        window<UIMessageNoVideoReward>(all, "ui_msg_no_video_reward_title", "ui_msg_no_video_reward_text"));
-    ui.uiMessageTutorialBranch = H::refOf(
-        window<UIMessageTutorialBranch>(all, "ui_msg_tutorial_branch_title", "ui_msg_tutorial_branch_text"));
-    ui.uiMessageTutorialShuttle = H::refOf(window<UIMessageTutorialShuttle>(
-        all, "ui_msg_tutorial_shuttle_title", "ui_msg_tutorial_shuttle_text"));
-    ui.uiMessageRateUs = H::refOf(rateUsPopup(all));
-    ui.uiMessageSpeedUp = H::refOf(speedUpPopup(all));
-    ui.uiMessageSpeedUpVideo =
-        H::refOf(window<UIMessageSpeedUpVideo>(all, "ui_msg_speed_up_title", "ui_msg_speed_up_video_text"));
-    ui.uiAlienNoMerge = H::refOf(
-        window<UIMessageAlienNoMerge>(all, "ui_msg_alien_no_merge_title", "ui_msg_alien_no_merge_text"));
-    ui.uiMessageGetReward = H::refOf(rewardPopup(all));
-    ui.uiMessageGetRewardShareLink =
-        H::refOf(window<UIMessageGetRewardShareLink>(all, "ui_msg_share_link_reward_title"));
-    ui.uiMessageQuest = H::refOf(SceneMainQuests::popup(all));
-    ui.uiMessageTrophy = H::refOf(window<UIMessageTrophy>(all, "ui_tab_trophies"));
-    ui.uiMessageUpgradeInfo = H::refOf(SceneMainUpgrades::infoPopup(all));
-    ui.uiNewEvo = H::refOf(window<UINewEvo>(all, "ui_new_creature", "", &UINewEvo::CloseWindow));
-    ui.uiNewEra = H::refOf(window<UINewEra>(all, "ui_new_era"));
-    ui.uiNewAlien = H::refOf(window<UINewAlien>(all, "ui_new_alien"));
-
-    UIMessageRemoteSaveFound& remote =
-        window<UIMessageRemoteSaveFound>(all, "ui_msg_remote_save_title", "ui_msg_remote_save_text");
-    auto& t = remote.transform();
-    remote.timePlayedText = H::refOf(H::label(t, "TimePlayed", H::centre, {0, 40}, {900, 80}, 40));
-    remote.coinsValueText = H::refOf(H::label(t, "Coins", H::centre, {-200, -80}, {400, 80}, 40));
-    remote.gemsValueText = H::refOf(H::label(t, "Gems", H::centre, {200, -80}, {400, 80}, 40));
-    H::button(t, "ButtonYes", H::centre, {-200, -300}, "ui_btn_yes").onClick.AddListener([&remote] {
-        remote.OnYesPressed();
-    });
-    H::button(t, "ButtonNo", H::centre, {200, -300}, "ui_btn_no").onClick.AddListener([&remote] {
-        remote.OnNoPressed();
-    });
-    ui.uiMessageRemoteSaveFound = H::refOf(remote);
-
-    auto& noCoins = H::node(all, "UIMessageNoCoins", H::centre, {0, 0}, {10, 10}, false);
-    ui.uiMessageNoCoins = H::refOf(noCoins.gameObject().AddComponent<UIMessageNoCoins>());
-}
-
 // The gem counter that a window shows of its own.
 Engine::Ref<Engine::Text> gemCounter(Engine::Component& inWindow) {
     return H::refOf(H::label(inWindow.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
@@ -470,7 +363,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     auto& all = H::stretched(hud, "Windows");
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
-    messages(w, ui);
+    SceneMainPopups::build(w, ui);
     ui.uiBuyEvo = H::refOf(SceneMainShop::build(w));
     ui.uiUpgrade = H::refOf(SceneMainUpgrades::build(w));
     UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
@@ -733,16 +626,6 @@ void require(SceneBindings& out, const UIIngame& hud) {
          field(hud.dnaBankPanel, &UIDnaBankPanelWidget::gemsQuantityText)},
         {"UIBoosts.goldDNANewIco", field(hud.uiBoosts, &UIBoosts::goldDNANewIco)},
         {"UIBoosts.boostDNANewIco", field(hud.uiBoosts, &UIBoosts::boostDNANewIco)},
-        {"UIMessageNoRoom.messageText", field(hud.uiMessageNoRoom, &UIMessageNoRoom::messageText)},
-        {"UIMessageSpeedUp.priceText", field(hud.uiMessageSpeedUp, &UIMessageSpeedUp::priceText)},
-        {"UIMessageGetReward.rewardText", field(hud.uiMessageGetReward, &UIMessageGetReward::rewardText)},
-        {"UIMessageGetReward.coinsImage", field(hud.uiMessageGetReward, &UIMessageGetReward::coinsImage)},
-        {"UIMessageRemoteSaveFound.timePlayedText",
-         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::timePlayedText)},
-        {"UIMessageRemoteSaveFound.coinsValueText",
-         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::coinsValueText)},
-        {"UIMessageRemoteSaveFound.gemsValueText",
-         field(hud.uiMessageRemoteSaveFound, &UIMessageRemoteSaveFound::gemsValueText)},
         {"UIPig.moneyText", field(hud.uiPig, &UIPig::moneyText)},
     });
     SceneMainShop::require(out, hud.uiBuyEvo.get());
@@ -751,6 +634,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainQuests::require(out, hud.uiMessageQuest.get());
     SceneMainBoosters::require(out, hud.uiCollections.get());
     SceneMainShuttle::require(out, hud.uiShuttle.get());
+    SceneMainPopups::require(out, hud);
 }
 
 }  // namespace Scenes::SceneMainHud

@@ -11,7 +11,7 @@ namespace Engine {
 
 // The device services of a desktop: the language from the locale variables, an identifier made once
 // and kept in the data folder (never taken from the hardware), web pages opened with the desktop's
-// opener. There is no advertising service.
+// opener. There is no advertising service and no in-app review.
 class DesktopDevice : public Device {
 public:
     // Starts a program with its arguments, without a shell; false when it cannot be started.
@@ -29,6 +29,13 @@ public:
     // Only http and https pages; the address goes to "xdg-open" as one argument.
     void openUrl(const std::string& url) override;
     bool requestAdvertisingIdentifier(AdvertisingIdAnswer) override { return false; }
+    // A desktop has no in-app review.
+    void requestReviewFlow(ReviewRequestAnswer answer) override {
+        if (answer) answer(ReviewError::ApiNotAvailable, {});
+    }
+    void launchReviewFlow(const std::string&, ReviewLaunchAnswer answer) override {
+        if (answer) answer(ReviewError::ApiNotAvailable);
+    }
     void setClipboard(const std::string& text) override;
     std::string clipboard() const override;
 

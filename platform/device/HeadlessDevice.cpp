@@ -44,6 +44,30 @@ bool HeadlessDevice::requestAdvertisingIdentifier(AdvertisingIdAnswer answer) {
     return true;
 }
 
+void HeadlessDevice::requestReviewFlow(ReviewRequestAnswer answer) {
+    ReviewError error;
+    {
+        std::lock_guard lock(mutex_);
+        error = reviewRequestError_;
+    }
+    if (answer) answer(error, error == ReviewError::NoError ? "headless-review" : "");
+}
+
+void HeadlessDevice::launchReviewFlow(const std::string& /*reviewInfo*/, ReviewLaunchAnswer answer) {
+    ReviewError error;
+    {
+        std::lock_guard lock(mutex_);
+        error = reviewLaunchError_;
+    }
+    if (answer) answer(error);
+}
+
+void HeadlessDevice::setReviewAnswers(ReviewError request, ReviewError launch) {
+    std::lock_guard lock(mutex_);
+    reviewRequestError_ = request;
+    reviewLaunchError_ = launch;
+}
+
 void HeadlessDevice::setDeviceUniqueIdentifier(std::string value) {
     std::lock_guard lock(mutex_);
     deviceId_ = std::move(value);

@@ -28,6 +28,9 @@ public:
     void setClipboard(const std::string& text) override;
     std::string clipboard() const override;
     bool requestAdvertisingIdentifier(AdvertisingIdAnswer answer) override;
+    // Answered inside the call with the errors set (none available by default, as on a desktop).
+    void requestReviewFlow(ReviewRequestAnswer answer) override;
+    void launchReviewFlow(const std::string& reviewInfo, ReviewLaunchAnswer answer) override;
 
     void setDeviceUniqueIdentifier(std::string value);
     void setSystemLanguage(SystemLanguage value);
@@ -37,6 +40,7 @@ public:
     // With no answer set (the default) advertising requests are refused, as on a device without the
     // advertising service.
     void setAdvertisingAnswer(std::optional<AdvertisingAnswer> answer);
+    void setReviewAnswers(ReviewError request, ReviewError launch);
     // Calls every held advertising request back, on the calling thread; returns how many there were.
     int answerAdvertisingRequests();
 
@@ -52,6 +56,8 @@ private:
     std::optional<AdvertisingAnswer> advertisingAnswer_;
     std::vector<AdvertisingIdAnswer> heldRequests_;
     std::vector<std::string> openedUrls_;
+    ReviewError reviewRequestError_ = ReviewError::ApiNotAvailable;
+    ReviewError reviewLaunchError_ = ReviewError::ApiNotAvailable;
     std::string clipboard_;
 };
 

@@ -2,5 +2,9 @@
 
 #include "ui/base/UIBaseWindow.h"
 
-// The popup that grants a video's reward when no video could be shown.
-class UIMessageNoVideoReward : public UIBaseWindow {};
+// The popup that says a video's reward was given although no video could be shown.
+class UIMessageNoVideoReward : public UIBaseWindow {
+public:
+    // Grants the reward service's pending reward (none once the ads front granted it), then closes.
+    void GetRewards();
+};

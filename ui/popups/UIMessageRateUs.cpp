@@ -1,9 +1,12 @@
 #include "ui/popups/UIMessageRateUs.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game/save/PersistentData.h"
 #include "game/save/PersistentDataManager.h"
+#include "platform/core/DeferredWork.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -13,32 +16,23 @@ namespace {
 
 using ErrorCode = UIMessageRateUs::ReviewErrorCode;
 
-// One step of the platform's review flow, answered later.
+// One step of the device's review flow, filled on the main thread once the device answered.
 struct ReviewStep {
     bool done = false;
     ErrorCode error = ErrorCode::NoError;
-    bool isDone() const { return done; }
+    std::string reviewInfo;
 };
 
-// The review manager of the desktop: there is no in-app review here, so every request fails. Like
-// every platform stand-in it answers on a later frame, never inside the call that asked.
-class DesktopReviewManager {
-public:
-    std::shared_ptr<ReviewStep> RequestReviewFlow() const { return answerLater(ErrorCode::ApiNotAvailable); }
-    std::shared_ptr<ReviewStep> LaunchReviewFlow(const ReviewStep& /*reviewInfo*/) const {
-        return answerLater(ErrorCode::ApiNotAvailable);
-    }
-
-private:
-    static std::shared_ptr<ReviewStep> answerLater(ErrorCode inError) {
-        auto step = std::make_shared<ReviewStep>();
-        Engine::Runtime::current().deferredWork().post([step, inError] {
-            step->error = inError;
-            step->done = true;
-        });
-        return step;
-    }
-};
+// Hands a device answer to the main thread on a later frame, whichever thread gave it and even when
+// it came inside the call.
+void answerLater(const std::shared_ptr<ReviewStep>& inStep, ErrorCode inError, std::string inInfo) {
+    const std::weak_ptr<Engine::DeferredWork> queue = Engine::Runtime::current().deferredWork().handle();
+    Engine::DeferredWork::post(queue, [inStep, inError, info = std::move(inInfo)] {
+        inStep->error = inError;
+        inStep->reviewInfo = info;
+        inStep->done = true;
+    });
+}
 
 void reviewFailed(ErrorCode inCode) {
     AnalyticsManager::LogEvent("review_opening_failed");
@@ -48,13 +42,7 @@ void reviewFailed(ErrorCode inCode) {
 }  // namespace
 
 std::string_view UIMessageRateUs::ErrorName(ReviewErrorCode inCode) {
-    switch (inCode) {
-        case ReviewErrorCode::NoError:
-            return "NoError";
-        case ReviewErrorCode::ApiNotAvailable:
-            return "ApiNotAvailable";
-    }
-    return "Unknown";
+    return Engine::reviewErrorName(inCode);
 }
 
 void UIMessageRateUs::OnRateClick() {
@@ -81,17 +69,20 @@ void UIMessageRateUs::OnLaterClick() {
 
 Engine::Routine UIMessageRateUs::requestReviewFlow() {
     AnalyticsManager::LogEvent("review_try_open");
-    const DesktopReviewManager manager;
-    const std::shared_ptr<ReviewStep> request = manager.RequestReviewFlow();
+    const auto request = std::make_shared<ReviewStep>();
+    Engine::Runtime::current().device().requestReviewFlow(
+        [request](ErrorCode error, std::string info) { answerLater(request, error, std::move(info)); });
     // The waits are named: a temporary awaitable that owns a capture is destroyed twice by this compiler.
-    const Engine::WaitUntil requested{[step = request.get()] { return step->isDone(); }};
+    const Engine::WaitUntil requested{[step = request.get()] { return step->done; }};
     co_await requested;
     if (request->error != ReviewErrorCode::NoError) {
         reviewFailed(request->error);
         co_return;
     }
-    const std::shared_ptr<ReviewStep> launch = manager.LaunchReviewFlow(*request);
-    const Engine::WaitUntil launched{[step = launch.get()] { return step->isDone(); }};
+    const auto launch = std::make_shared<ReviewStep>();
+    Engine::Runtime::current().device().launchReviewFlow(
+        request->reviewInfo, [launch](ErrorCode error) { answerLater(launch, error, {}); });
+    const Engine::WaitUntil launched{[step = launch.get()] { return step->done; }};
     co_await launched;
     // A failed launch names its own error: the request before it had none.
     if (launch->error != ReviewErrorCode::NoError) {
