@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debug build with AddressSanitizer and UBSan, runs every test,
-# then runs the threaded tests again under ThreadSanitizer.
+# Installs what is missing, then builds and runs every test three times: the Debug build with
+# AddressSanitizer and UBSan, the Release build players run, and the Debug build under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
-cmake --preset dev
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev
-
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target test_game test_platform
-for program in test_game test_platform; do
-    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" "build/tsan/tests/$program" --gtest_filter='*Thread*:-*DeathTest*'
+for preset in dev release tsan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
 done

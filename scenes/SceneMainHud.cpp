@@ -631,7 +631,6 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainShop::require(out, hud.uiBuyEvo.get());
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
-    SceneMainQuests::require(out, hud.uiMessageQuest.get());
     SceneMainBoosters::require(out, hud.uiCollections.get());
     SceneMainShuttle::require(out, hud.uiShuttle.get());
     SceneMainPopups::require(out, hud);
