@@ -6,6 +6,11 @@ option(VELLICOR_WERROR "Treat warnings as errors" OFF)
 function(vellicor_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers)
+    # GCC 12 optimising std::string concatenation reports overlaps that cannot happen (its bug 105329);
+    # the check stays on for every other compiler.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(VELLICOR_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
