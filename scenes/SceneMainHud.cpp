@@ -21,6 +21,7 @@
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainQuests.h"
+#include "scenes/SceneMainSettings.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
@@ -485,8 +486,8 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiPig = H::refOf(pig);
     ui.uiDailyReward = H::refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
     ui.uiInterstitialReward = H::refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
-    ui.uiSettings = H::refOf(window<UISettings>(w, "ui_title_settings"));
-    ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
+    ui.uiSettings = H::refOf(SceneMainSettings::build(w));
+    ui.uiPrivacyCCPA = H::refOf(SceneMainSettings::privacy(w));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
     ui.uiCollections = H::refOf(collections);
@@ -746,6 +747,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
     SceneMainQuests::require(out, hud.uiMessageQuest.get());
+    SceneMainSettings::require(out, hud.uiSettings.get(), hud.uiPrivacyCCPA.get());
 }
 
 }  // namespace Scenes::SceneMainHud
