@@ -42,8 +42,9 @@ constexpr Vector2 kSmallButton{220.0f, 80.0f};
 
 // A toggle that reads "on" with its check mark, and the slider beside it (0 to 10 in whole steps).
 void volumeRow(UISettings& w, const std::string& inName, const std::string& inKey, float inY,
-               Engine::Ref<Engine::Toggle> UISettings::*outToggle, Engine::Ref<Engine::Slider> UISettings::*outSlider,
-               void (UISettings::*onToggle)(), void (UISettings::*onSlider)()) {
+               Engine::Ref<Engine::Toggle> UISettings::*outToggle,
+               Engine::Ref<Engine::Slider> UISettings::*outSlider, void (UISettings::*onToggle)(),
+               void (UISettings::*onSlider)()) {
     auto& t = w.transform();
     H::caption(t, inName + "Label", H::centre, {kLabelX, inY}, kLabelSize, inKey, 40);
     Engine::Image& box = H::image(t, "Toggle" + inName, H::centre, {-100, inY}, {130, 80}, "ui_button");
@@ -65,7 +66,8 @@ void volumeRow(UISettings& w, const std::string& inName, const std::string& inKe
     Engine::Image& handle = H::image(track.transform(), "Handle", H::centre, {0, 0}, {40, 70}, "ui_button");
     handle.setRaycastTarget(false);
     slider.setFillRect(fill.gameObject().GetComponent<Engine::RectTransform>()->ref<Engine::RectTransform>());
-    slider.setHandleRect(handle.gameObject().GetComponent<Engine::RectTransform>()->ref<Engine::RectTransform>());
+    slider.setHandleRect(
+        handle.gameObject().GetComponent<Engine::RectTransform>()->ref<Engine::RectTransform>());
     slider.setMinValue(0.0f);
     slider.setMaxValue(10.0f);
     slider.setWholeNumbers(true);
@@ -86,7 +88,8 @@ void languages(UISettings& w) {
         Engine::Button& b = H::onClick(H::button(t, std::string("ButtonLang_") + lang.code, H::centre, {x, y},
                                                  lang.key, true, {300, 90}),
                                        w, lang.set);
-        w.languageCaptions[i] = b.transform().Find("Caption")->gameObject().GetComponent<Engine::Text>()->ref<Engine::Text>();
+        w.languageCaptions[i] =
+            b.transform().Find("Caption")->gameObject().GetComponent<Engine::Text>()->ref<Engine::Text>();
     }
 }
 
@@ -97,25 +100,26 @@ void ids(UISettings& w) {
 
     auto& game = H::node(t, "TXIDFrame", H::centre, {0, -210}, {1000, 80});
     w.TXIDFrame = game.gameObject().ref();
-    w.GameIDText = H::refOf(H::label(game.transform(), "GameIdLabel", H::centre, {kLabelX, 0}, kLabelSize, 36));
+    w.GameIDText =
+        H::refOf(H::label(game.transform(), "GameIdLabel", H::centre, {kLabelX, 0}, kLabelSize, 36));
     w.TXIDText = H::refOf(H::label(game.transform(), "GameId", H::centre, {100, 0}, {500, 70}, 36));
     w.TXIDCopyButton = H::objectOf(H::onClick(
-        H::button(game.transform(), "ButtonCopyGameId", H::centre, {420, 0}, "ui_btn_copy", true, {150, 70}), w,
-        &UISettings::OnCopyTXIDButtonPressed));
+        H::button(game.transform(), "ButtonCopyGameId", H::centre, {420, 0}, "ui_btn_copy", true, {150, 70}),
+        w, &UISettings::OnCopyTXIDButtonPressed));
 
     auto& social = H::node(t, "FBInfoFrame", H::centre, {0, -290}, {1000, 80}, false);
     w.fbInfoFrame = social.gameObject().ref();
     w.userIDText = H::refOf(H::label(social.transform(), "SocialId", H::centre, {-60, 0}, {800, 70}, 32));
-    w.userIdCopyButton = H::objectOf(H::onClick(
-        H::button(social.transform(), "ButtonCopySocialId", H::centre, {420, 0}, "ui_btn_copy", true, {150, 70}),
-        w, &UISettings::OnCopyIdButtonPressed));
+    w.userIdCopyButton = H::objectOf(H::onClick(H::button(social.transform(), "ButtonCopySocialId", H::centre,
+                                                          {420, 0}, "ui_btn_copy", true, {150, 70}),
+                                                w, &UISettings::OnCopyIdButtonPressed));
 }
 
 void bottom(UISettings& w) {
     auto& t = w.transform();
-    w.fbLoginButton = H::objectOf(H::onClick(
-        H::button(t, "ButtonLogin", H::centre, {-200, -380}, "ui_settings_login", true, {560, 90}), w,
-        &UISettings::OnFbConnectPressed));
+    w.fbLoginButton = H::objectOf(
+        H::onClick(H::button(t, "ButtonLogin", H::centre, {-200, -380}, "ui_settings_login", true, {560, 90}),
+                   w, &UISettings::OnFbConnectPressed));
     H::onClick(H::button(t, "ButtonPrivacy", H::centre, {320, -380}, "ui_title_privacy", true, {300, 90}), w,
                &UISettings::OnPrivacyPressed);
     w.versionText = H::refOf(H::label(t, "Version", H::centre, {0, -455}, {600, 50}, 28));
@@ -123,9 +127,9 @@ void bottom(UISettings& w) {
     Engine::Image& enabler = H::image(t, "CheatsEnabler", H::centre, {0, -455}, {600, 50}, "ui_shade");
     enabler.setColor({1.0f, 1.0f, 1.0f, 0.0f});
     H::onClick(enabler.gameObject().AddComponent<Engine::Button>(), w, &UISettings::OnCheatsEnablerClick);
-    w.betaReward1Button = H::objectOf(H::onClick(
-        H::button(t, "ButtonBetaReward", H::centre, {420, 280}, "ui_reward", false, {150, 80}), w,
-        &UISettings::GetBetaReward1));
+    w.betaReward1Button = H::objectOf(
+        H::onClick(H::button(t, "ButtonBetaReward", H::centre, {420, 280}, "ui_reward", false, {150, 80}), w,
+                   &UISettings::GetBetaReward1));
     w.goldDNANewIco = H::badge(t).ref();
 
     auto& cheats = H::node(t, "CheatPanel", H::centre, {0, -515}, {1000, 70}, false);
@@ -133,10 +137,12 @@ void bottom(UISettings& w) {
     auto& c = cheats.transform();
     H::onClick(H::button(c, "ButtonDebug", H::centre, {-380, 0}, "ui_settings_debug", true, kSmallButton), w,
                &UISettings::OnDebugButtonPressed);
-    H::onClick(H::button(c, "ButtonResetSave", H::centre, {-140, 0}, "ui_settings_reset_save", true, kSmallButton),
-               w, &UISettings::OnResetSaveButtonPressed);
-    H::onClick(H::button(c, "ButtonKillRemote", H::centre, {100, 0}, "ui_settings_kill_remote", true, kSmallButton),
-               w, &UISettings::OnKillRemotePressed);
+    H::onClick(
+        H::button(c, "ButtonResetSave", H::centre, {-140, 0}, "ui_settings_reset_save", true, kSmallButton),
+        w, &UISettings::OnResetSaveButtonPressed);
+    H::onClick(
+        H::button(c, "ButtonKillRemote", H::centre, {100, 0}, "ui_settings_kill_remote", true, kSmallButton),
+        w, &UISettings::OnKillRemotePressed);
     w.debugText = H::refOf(H::label(c, "DebugText", H::centre, {360, 0}, {260, 70}, 20));
 }
 
@@ -157,9 +163,9 @@ UISettings& build(Engine::Transform& inWindows) {
 UIPrivacyCCPA& privacy(Engine::Transform& inWindows) {
     UIPrivacyCCPA& w = H::window<UIPrivacyCCPA>(inWindows, "ui_title_privacy");
     auto& t = w.transform();
-    w.ccpaButton = H::objectOf(H::onClick(
-        H::button(t, "ButtonCCPA", H::centre, {0, 200}, "ui_privacy_ccpa", true, {700, 110}), w,
-        &UIPrivacyCCPA::OnCCPAButtonClick));
+    w.ccpaButton = H::objectOf(
+        H::onClick(H::button(t, "ButtonCCPA", H::centre, {0, 200}, "ui_privacy_ccpa", true, {700, 110}), w,
+                   &UIPrivacyCCPA::OnCCPAButtonClick));
     H::onClick(H::button(t, "ButtonPrivacyPolicy", H::centre, {0, 0}, "policy_policy", true, {700, 110}), w,
                &UIPrivacyCCPA::OnPrivacyButtonPress);
     H::onClick(H::button(t, "ButtonTerms", H::centre, {0, -160}, "policy_terms", true, {700, 110}), w,

@@ -22,7 +22,8 @@ constexpr int SIGNIN_FRAMES = 3;
 
 Engine::LocalSocial& localSocial() {
     Engine::LocalSocial* social = Engine::SdkHost::ensure().localSocial();
-    if (!social) throw Engine::ScriptError("the social network is not the local one; it takes no script sign-in");
+    if (!social)
+        throw Engine::ScriptError("the social network is not the local one; it takes no script sign-in");
     return *social;
 }
 

@@ -16,8 +16,8 @@ void LocalNotifications::registerChannel(const NotificationChannel& channel) {
     changed();
 }
 
-void LocalNotifications::sendNotification(const LocalNotification& notification,
-                                          const std::string& channelId, int id) {
+void LocalNotifications::sendNotification(const LocalNotification& notification, const std::string& channelId,
+                                          int id) {
     if (!channels_.count(channelId))
         Log::warning("Notifications: channel \"{}\" is not registered; id {} is kept anyway", channelId, id);
     scheduled_[id] = Scheduled{notification, channelId};

@@ -101,8 +101,8 @@ LocalNotifications* SdkHost::localNotifications() {
 
 SocialSdk& SdkHost::social() {
     if (!social_)
-        social_ = std::make_unique<LocalSocial>([this](std::function<void()> work) { later(std::move(work)); },
-                                                analytics());
+        social_ = std::make_unique<LocalSocial>(
+            [this](std::function<void()> work) { later(std::move(work)); }, analytics());
     return *social_;
 }
 

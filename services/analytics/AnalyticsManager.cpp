@@ -13,6 +13,7 @@
 #include "platform/config/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/SdkHost.h"
 #include "services/analytics/AppsFlyerAnalytics.h"
 #include "services/analytics/FirebaseAnalytics.h"
@@ -38,13 +39,13 @@ struct PurchaseValueRow {
     int value;
 };
 constexpr std::array<PurchaseValueRow, 8> kPurchaseValues{{{"vkr_tx_gem_bundle_1", 49},
-                                                            {"vkr_tx_gem_bundle_2", 99},
-                                                            {"vkr_tx_gem_bundle_3", 199},
-                                                            {"vkr_tx_gem_bundle_4", 379},
-                                                            {"vkr_tx_gem_bundle_5", 790},
-                                                            {"vkr_break_dna_bank", 199},
-                                                            {"vkr_tx_starter_bundle", 49},
-                                                            {"vkr_tx_weekly_offer_bundle", 299}}};
+                                                           {"vkr_tx_gem_bundle_2", 99},
+                                                           {"vkr_tx_gem_bundle_3", 199},
+                                                           {"vkr_tx_gem_bundle_4", 379},
+                                                           {"vkr_tx_gem_bundle_5", 790},
+                                                           {"vkr_break_dna_bank", 199},
+                                                           {"vkr_tx_starter_bundle", 49},
+                                                           {"vkr_tx_weekly_offer_bundle", 299}}};
 
 constexpr std::array<int, 7> kEvoMilestones{6, 12, 18, 24, 30, 36, 42};
 constexpr std::array<int, 4> kAttributionLevels{7, 10, 13, 18};
@@ -61,7 +62,6 @@ bool among(const std::array<int, N>& values, int value) {
 AnalyticsManager* AnalyticsManager::instance_ = nullptr;
 std::mutex AnalyticsManager::runningMutex_;
 std::shared_ptr<AnalyticsManager::Services> AnalyticsManager::running_;
-
 
 std::shared_ptr<AnalyticsManager::Services> AnalyticsManager::services() {
     const std::lock_guard lock(runningMutex_);
@@ -104,7 +104,8 @@ void AnalyticsManager::PreparePlayerProperties() {
 }
 
 void AnalyticsManager::Awake() {
-    if (!Vellicor::Managers::KeptSingleton::claim(instance_, *this, "More than one Analytic manager in the scene"))
+    if (!Vellicor::Managers::KeptSingleton::claim(instance_, *this,
+                                                  "More than one Analytic manager in the scene"))
         return;
     own_ = std::make_shared<Services>(Engine::SdkHost::ensure().analytics());
     const std::lock_guard lock(runningMutex_);
@@ -131,29 +132,39 @@ void AnalyticsManager::OnDestroy() {
 }
 
 void AnalyticsManager::LogEvent(const std::string& name) {
+    Engine::Log::info("analytics {}", name);
     if (const auto s = services()) s->firebase.LogEvent(name);
 }
 
-void AnalyticsManager::LogEvent(const std::string& name, int /*parameterValue*/) {
+void AnalyticsManager::LogEvent(const std::string& name, int parameterValue) {
+    // The log shows every event the game reports, also those the hub does not pass on.
+    Engine::Log::info("analytics {} {}", name, parameterValue);
     const bool boosterPurchase = name == BOOSTER_PURCHASED_EPIC || name == BOOSTER_PURCHASED_EPIC_Q ||
                                  name == BOOSTER_PURCHASED_COMMON || name == BOOSTER_PURCHASED_COMMON_Q;
-    if (boosterPurchase) LogEvent(name);
+    if (boosterPurchase) send(name, {});
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::string& parameterName,
                                 const std::string& parameterValue) {
+    Engine::Log::info("analytics {} {}={}", name, parameterName, parameterValue);
     if (name == "purchase_pressed") return;
     if (name == "ad_watched")
         if (FacebookManager* social = FacebookManager::instance) social->LogAdWatchedEvent();
-    LogEvent(name, {{parameterName, parameterValue}});
+    send(name, {{parameterName, parameterValue}});
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::string& parameterName,
                                 int parameterValue) {
-    LogEvent(name, {{parameterName, static_cast<std::int64_t>(parameterValue)}});
+    Engine::Log::info("analytics {} {}={}", name, parameterName, parameterValue);
+    send(name, {{parameterName, static_cast<std::int64_t>(parameterValue)}});
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
+    Engine::Log::info("analytics {} ({} parameters)", name, parameters.size());
+    send(name, parameters);
+}
+
+void AnalyticsManager::send(const std::string& name, const std::vector<Parameter>& parameters) {
     if (const auto s = services()) s->firebase.LogEvent(name, parameters);
 }
 
@@ -162,9 +173,11 @@ void AnalyticsManager::Log::LevelReached(int lvl, float timePlayed) {
     const auto s = services();
     if (!s) return;
     const double played = static_cast<double>(timePlayed);
-    if (among(kEvoMilestones, lvl)) s->firebase.LogEvent("evo_reached_" + std::to_string(lvl), {{"time_played", played}});
+    if (among(kEvoMilestones, lvl))
+        s->firebase.LogEvent("evo_reached_" + std::to_string(lvl), {{"time_played", played}});
     s->firebase.LogLevelUp(lvl, played);
-    if (among(kAttributionLevels, lvl)) s->appsflyer.SendEvent("lvl_reached_" + std::to_string(lvl), {{"af_dummy", "1"}});
+    if (among(kAttributionLevels, lvl))
+        s->appsflyer.SendEvent("lvl_reached_" + std::to_string(lvl), {{"af_dummy", "1"}});
 }
 
 void AnalyticsManager::Log::WorldReached(int /*worldNum*/, float /*timePlayed*/) {}
@@ -176,9 +189,11 @@ void AnalyticsManager::Log::WorldReset(int resets, int /*goldDNACollected*/, int
 void AnalyticsManager::Log::Payment(const std::string& transactionID, const std::string& bundle_id,
                                     float price, const std::string& bundle_name,
                                     const std::string& currencyISOCode) {
+    Engine::Log::info("analytics purchase_successful bundle_id={} bundle_name={}", bundle_id, bundle_name);
     if (FacebookManager* social = FacebookManager::instance)
         social->LogPurchaseSuccessful(bundle_id, price, currencyISOCode);
-    if (const auto s = services()) s->qelt.TrackPurchase(transactionID, bundle_id, bundle_name, price, currencyISOCode);
+    if (const auto s = services())
+        s->qelt.TrackPurchase(transactionID, bundle_id, bundle_name, price, currencyISOCode);
     GM::sendMail(MailEnum::PURCHASE, MailMap{{"product_id", bundle_id},
                                              {"price", price},
                                              {"transactionID", transactionID},

@@ -95,6 +95,8 @@ private:
     struct Services;
     // The services of the running hub, or null; any thread.
     static std::shared_ptr<Services> services();
+    // To the analytics back-end.
+    static void send(const std::string& name, const std::vector<Parameter>& parameters);
 
     std::shared_ptr<Services> own_;
     static AnalyticsManager* instance_;

@@ -32,7 +32,8 @@ void FirebaseAnalytics::LogEvent(const std::string& name,
 }
 
 void FirebaseAnalytics::LogLevelUp(int lvl, double timePlayed) const {
-    LogEvent(EVENT_LEVEL_UP, {{"time_played", timePlayed}, {PARAMETER_LEVEL, static_cast<std::int64_t>(lvl)}});
+    LogEvent(EVENT_LEVEL_UP,
+             {{"time_played", timePlayed}, {PARAMETER_LEVEL, static_cast<std::int64_t>(lvl)}});
 }
 
 void FirebaseAnalytics::OnDynamicLink(const std::string& link, int launchedTimes) {

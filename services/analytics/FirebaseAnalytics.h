@@ -22,7 +22,8 @@ public:
 
     // Checks the back-end's dependencies; the local back-end has all of them, so deep links are taken.
     void Init();
-    void LogEvent(const std::string& name, const std::vector<Engine::AnalyticsParameter>& parameters = {}) const;
+    void LogEvent(const std::string& name,
+                  const std::vector<Engine::AnalyticsParameter>& parameters = {}) const;
     void LogLevelUp(int lvl, double timePlayed) const;
     // A received deep link: "share_link_received", then the campaign events of the link while no game
     // start has been counted yet (`launchedTimes` 0 or less).

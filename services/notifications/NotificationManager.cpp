@@ -76,7 +76,8 @@ void NotificationManager::OnDestroy() {
 
 void NotificationManager::RefreshNotification() {
     comeBackNotification = record("notification_comeback_title", "notification_comeback_text");
-    comeBackShortNotification = record("notification_comeback_short_title", "notification_comeback_short_text");
+    comeBackShortNotification =
+        record("notification_comeback_short_title", "notification_comeback_short_text");
     comeBackShortNotification.largeIcon = kLargeIcon;
     pigNotification = record("notification_pig_title", "notification_pig_text");
     dailyNotification = record("notification_daily_title", "notification_daily_text");
@@ -96,10 +97,12 @@ void NotificationManager::ResetLocalNotifications() {
 }
 
 double NotificationManager::WeeklyOfferTime(double utcNow) {
-    const Engine::DateTime local = Engine::DateTime::FromUnixSeconds(utcNow + Engine::Clock::utcOffsetAt(utcNow));
+    const Engine::DateTime local =
+        Engine::DateTime::FromUnixSeconds(utcNow + Engine::Clock::utcOffsetAt(utcNow));
     const int weekday = static_cast<int>(local.GetDayOfWeek());
     const int days = (13 - weekday) % 7;
-    const double localMidnight = std::floor((utcNow + Engine::Clock::utcOffsetAt(utcNow)) / 86400.0) * 86400.0;
+    const double localMidnight =
+        std::floor((utcNow + Engine::Clock::utcOffsetAt(utcNow)) / 86400.0) * 86400.0;
     return localMidnight + days * 86400.0 + kHour;
 }
 
@@ -131,7 +134,8 @@ void NotificationManager::SendLocalNotifications() {
         shortOne.text = Localizator::Format(shortOne.text, {creatureName(data->evoMaxLevel)});
         schedule(shortOne, comeBackShortIdentifier, now + 24 * kHour);
     }
-    if (const std::int64_t end = data->shuttle.flying.targetTime; end > 0 && static_cast<double>(end) - now > 0)
+    if (const std::int64_t end = data->shuttle.flying.targetTime;
+        end > 0 && static_cast<double>(end) - now > 0)
         schedule(spaceShipNotification, spaceShipIdentifier, static_cast<double>(end));
     if (const double left = nearestIncubatorSeconds(*data, now); std::isfinite(left) && left > 0)
         schedule(incubatorNotification, incubatorIdentifier, now + left);

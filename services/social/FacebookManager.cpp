@@ -50,18 +50,20 @@ void FacebookManager::Awake() {
         social.activateApp();
         return;
     }
-    social.init([self = ref<FacebookManager>()] {
-        if (FacebookManager* fb = self.get()) fb->InitCallback();
-    },
-                [self = ref<FacebookManager>()](bool shown) {
-                    if (FacebookManager* fb = self.get()) fb->OnHideGame(shown);
-                });
+    social.init(
+        [self = ref<FacebookManager>()] {
+            if (FacebookManager* fb = self.get()) fb->InitCallback();
+        },
+        [self = ref<FacebookManager>()](bool shown) {
+            if (FacebookManager* fb = self.get()) fb->OnHideGame(shown);
+        });
 }
 
 void FacebookManager::Update() {
     // The backend client sends the ids with every upload, from its own thread.
     if (const auto data = GameData::GameDataManager::LocalData())
-        BackendGameData::publish(data->FBInfo.isLoggedIn ? data->FBInfo.userId : std::string(), data->AppleId);
+        BackendGameData::publish(data->FBInfo.isLoggedIn ? data->FBInfo.userId : std::string(),
+                                 data->AppleId);
 }
 
 void FacebookManager::OnDestroy() {
@@ -124,9 +126,10 @@ void FacebookManager::OnLoggedIn() {
     if (data) data->FBInfo.userId = userId;
     for (const std::string& permission : social.grantedPermissions())
         Engine::Log::info("{}", permission);
-    social.graphGet("/me?fields=first_name,last_name", [self = ref<FacebookManager>()](const std::string& raw) {
-        if (FacebookManager* fb = self.get()) fb->NameCallBack(raw);
-    });
+    social.graphGet("/me?fields=first_name,last_name",
+                    [self = ref<FacebookManager>()](const std::string& raw) {
+                        if (FacebookManager* fb = self.get()) fb->NameCallBack(raw);
+                    });
     reloadWithSignIn();
 }
 
@@ -141,7 +144,8 @@ void FacebookManager::NameCallBack(const std::string& rawText) {
     };
     const std::optional<std::string> first = NameOf(field("first_name"));
     const std::optional<std::string> last = NameOf(field("last_name"));
-    if (!first || !last) Engine::Log::warning("Social profile: a name is missing or not a text; it is not kept");
+    if (!first || !last)
+        Engine::Log::warning("Social profile: a name is missing or not a text; it is not kept");
     // The record that is live now, which may be the reloaded one.
     const auto data = GameData::GameDataManager::LocalData();
     if (first) {
@@ -168,7 +172,8 @@ void FacebookManager::SignOut() {
     userName.clear();
     if (const auto data = GameData::GameDataManager::LocalData()) {
         data->FBInfo = {};
-        if (GameData::GameDataManager* coordinator = GameData::GameDataManager::Inst()) coordinator->save(true);
+        if (GameData::GameDataManager* coordinator = GameData::GameDataManager::Inst())
+            coordinator->save(true);
     }
 }
 

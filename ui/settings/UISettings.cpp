@@ -89,7 +89,8 @@ void UISettings::fillRows() {
 }
 
 void UISettings::writeVersion() {
-    setText(versionText, Localizator::GetLoc("sys_version") + " " + gameObject().runtime().device().appVersion());
+    setText(versionText,
+            Localizator::GetLoc("sys_version") + " " + gameObject().runtime().device().appVersion());
 }
 
 void UISettings::keepLanguageFonts() {

@@ -73,10 +73,14 @@ TEST(LocalAnalytics, AFailedWriteIsLoggedOnceAndTheCallerGoesOn) {
 TEST(LocalAnalytics, BrokenUtf8InATextIsWrittenReplacedNotDropped) {
     TestSupport::TempDir dir;
     LocalAnalytics sink(dir.path() + "/analytics.jsonl", [] { return 0.0; });
-    sink.logEvent("backend", "share_link_received", {{"link", std::string("a\xff" "b")}});
+    sink.logEvent("backend", "share_link_received",
+                  {{"link", std::string("a\xff"
+                                        "b")}});
     const auto lines = readLines(sink.path());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["parameters"][0]["value"], "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(lines[0]["parameters"][0]["value"],
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

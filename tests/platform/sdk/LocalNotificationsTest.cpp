@@ -15,7 +15,8 @@ using Engine::LocalNotifications;
 
 struct Rig {
     explicit Rig(const std::string& folder)
-        : files(folder), notifications(files, [this](std::function<void()> work) { later.push_back(std::move(work)); }) {}
+        : files(folder),
+          notifications(files, [this](std::function<void()> work) { later.push_back(std::move(work)); }) {}
     void frame() {
         auto work = std::move(later);
         later.clear();

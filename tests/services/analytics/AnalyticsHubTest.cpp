@@ -86,17 +86,18 @@ TEST_P(LevelMilestones, ANewHighestLevelSendsExactlyItsEvents) {
     EXPECT_EQ(journal.names(), c.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hub, LevelMilestones,
-    ::testing::Values(LevelCase{5, {"backend level_up"}},
-                      LevelCase{6, {"backend evo_reached_6", "backend level_up"}},
-                      LevelCase{7, {"backend level_up", "attribution lvl_reached_7"}},
-                      LevelCase{10, {"backend level_up", "attribution lvl_reached_10"}},
-                      LevelCase{12, {"backend evo_reached_12", "backend level_up"}},
-                      LevelCase{13, {"backend level_up", "attribution lvl_reached_13"}},
-                      LevelCase{18, {"backend evo_reached_18", "backend level_up", "attribution lvl_reached_18"}},
-                      LevelCase{42, {"backend evo_reached_42", "backend level_up"}}),
-    [](const auto& inInfo) { return "Level" + std::to_string(inInfo.param.level); });
+INSTANTIATE_TEST_SUITE_P(Hub, LevelMilestones,
+                         ::testing::Values(LevelCase{5, {"backend level_up"}},
+                                           LevelCase{6, {"backend evo_reached_6", "backend level_up"}},
+                                           LevelCase{7, {"backend level_up", "attribution lvl_reached_7"}},
+                                           LevelCase{10, {"backend level_up", "attribution lvl_reached_10"}},
+                                           LevelCase{12, {"backend evo_reached_12", "backend level_up"}},
+                                           LevelCase{13, {"backend level_up", "attribution lvl_reached_13"}},
+                                           LevelCase{18,
+                                                     {"backend evo_reached_18", "backend level_up",
+                                                      "attribution lvl_reached_18"}},
+                                           LevelCase{42, {"backend evo_reached_42", "backend level_up"}}),
+                         [](const auto& inInfo) { return "Level" + std::to_string(inInfo.param.level); });
 
 TEST(AnalyticsHub, AMergeToANewHighestLevelLogsItWithTheTimePlayed) {
     BoardScenario game([](auto& d) {
@@ -158,10 +159,12 @@ TEST_P(Payments, TheSocialValueComesFromTheTableAndThePublisherRecordHasTheRealP
     const std::vector<Event> events = journal.take();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].what, "social purchase_successful");
-    EXPECT_EQ(events[0].parameters, std::vector<std::string>{std::string("value_to_sum=") + GetParam().value});
+    EXPECT_EQ(events[0].parameters,
+              std::vector<std::string>{std::string("value_to_sum=") + GetParam().value});
     EXPECT_EQ(events[1].what, "publisher purchase");
-    const std::vector<std::string> expected{std::string("product_id=") + GetParam().productId, "product_name=Gems",
-                                            "transaction_id=tx-1", "price=3.99", "currency=EUR"};
+    const std::vector<std::string> expected{std::string("product_id=") + GetParam().productId,
+                                            "product_name=Gems", "transaction_id=tx-1", "price=3.99",
+                                            "currency=EUR"};
     EXPECT_EQ(events[1].parameters, expected);
 }
 
