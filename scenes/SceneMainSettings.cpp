@@ -21,19 +21,18 @@ using H = HudUi;
 // The language buttons in LocaleType order, with the operation each calls.
 struct LanguageButton {
     const char* code;
-    const char* key;
     void (UISettings::*set)();
 };
 constexpr std::array<LanguageButton, UISettings::LANGUAGES> kLanguages{{
-    {"EN", "ui_lang_en", &UISettings::SetLocEn},
-    {"RU", "ui_lang_ru", &UISettings::SetLocRu},
-    {"DE", "ui_lang_de", &UISettings::SetLocDe},
-    {"FR", "ui_lang_fr", &UISettings::SetLocFr},
-    {"PT", "ui_lang_pt", &UISettings::SetLocPt},
-    {"JA", "ui_lang_ja", &UISettings::SetLocJa},
-    {"CN", "ui_lang_cn", &UISettings::SetLocCn},
-    {"KR", "ui_lang_kr", &UISettings::SetLocKr},
-    {"ES", "ui_lang_es", &UISettings::SetLocEs},
+    {"EN", &UISettings::SetLocEn},
+    {"RU", &UISettings::SetLocRu},
+    {"DE", &UISettings::SetLocDe},
+    {"FR", &UISettings::SetLocFr},
+    {"PT", &UISettings::SetLocPt},
+    {"JA", &UISettings::SetLocJa},
+    {"CN", &UISettings::SetLocCn},
+    {"KR", &UISettings::SetLocKr},
+    {"ES", &UISettings::SetLocEs},
 }};
 
 constexpr float kLabelX = -330.0f;
@@ -61,7 +60,10 @@ void volumeRow(UISettings& w, const std::string& inName, const std::string& inKe
 
     Engine::Image& track = H::image(t, "Slider" + inName, H::centre, {230, inY}, {440, 50}, "ui_panel");
     Engine::Slider& slider = track.gameObject().AddComponent<Engine::Slider>();
-    Engine::Image& fill = H::image(track.transform(), "Fill", H::centre, {0, 0}, {440, 50}, "ui_fill");
+    // The fill spans the track's height and, along it, what the slider's anchors give.
+    auto& fillRect = H::stretched(track.transform(), "Fill");
+    Engine::Image& fill = fillRect.gameObject().AddComponent<Engine::Image>();
+    fill.setSprite("ui_fill");
     fill.setRaycastTarget(false);
     Engine::Image& handle = H::image(track.transform(), "Handle", H::centre, {0, 0}, {40, 70}, "ui_button");
     handle.setRaycastTarget(false);
@@ -85,11 +87,13 @@ void languages(UISettings& w) {
         const LanguageButton& lang = kLanguages[i];
         const float x = -320.0f + 320.0f * static_cast<float>(i % 3);
         const float y = 180.0f - 100.0f * static_cast<float>(i / 3);
-        Engine::Button& b = H::onClick(H::button(t, std::string("ButtonLang_") + lang.code, H::centre, {x, y},
-                                                 lang.key, true, {300, 90}),
-                                       w, lang.set);
-        w.languageCaptions[i] =
-            b.transform().Find("Caption")->gameObject().GetComponent<Engine::Text>()->ref<Engine::Text>();
+        Engine::Button& b = H::onClick(
+            H::button(t, std::string("ButtonLang_") + lang.code, H::centre, {x, y}, "", true, {300, 90}), w,
+            lang.set);
+        // The window writes the name, in a font that has its letters.
+        Engine::Text& name = H::label(b.transform(), "Caption", H::centre, {0, 0}, {300, 90}, 28);
+        name.setRaycastTarget(false);
+        w.languageCaptions[i] = H::refOf(name);
     }
 }
 

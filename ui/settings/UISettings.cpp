@@ -62,7 +62,7 @@ void UISettings::Start() {
     }
     setText(locRegion, Localizator::locString);
     LocMiniWidget::RefreshAll();
-    keepLanguageFonts();
+    drawLanguageNames();
     setActive(betaReward1Button, false);
     writeVersion();
 }
@@ -93,15 +93,17 @@ void UISettings::writeVersion() {
             Localizator::GetLoc("sys_version") + " " + gameObject().runtime().device().appVersion());
 }
 
-void UISettings::keepLanguageFonts() {
+void UISettings::drawLanguageNames() {
     // Each language's name is written in its own script, which the font of the language in use may lack.
     const Localizator* localizator = Localizator::instance;
     if (!localizator) return;
     for (int i = 0; i < LANGUAGES; ++i) {
         const auto locale = static_cast<LocaleType>(i);
         const bool latinOrCyrillic = locale == LocaleType::EN || locale == LocaleType::RU;
-        if (Engine::Text* caption = languageCaptions[static_cast<std::size_t>(i)].get())
+        if (Engine::Text* caption = languageCaptions[static_cast<std::size_t>(i)].get()) {
+            caption->setText(Localizator::GetLoc(LANGUAGE_KEYS[static_cast<std::size_t>(i)]));
             caption->setFont(latinOrCyrillic ? localizator->currentFont() : localizator->fontSecond);
+        }
     }
 }
 
@@ -147,7 +149,7 @@ void UISettings::setLoc(LocaleType locale) {
 void UISettings::OnLocChanged() {
     if (const auto data = PersistentDataManager::Instance()) data->isLocChanged = true;
     LocMiniWidget::RefreshAll();
-    keepLanguageFonts();
+    drawLanguageNames();
     RefreshStrings();
     writeVersion();
     // The rows this window writes itself read in the new language too.

@@ -22,6 +22,10 @@ public:
     // Taps on the hidden enabler that do nothing visible; the next one shows the testers' panel.
     static constexpr int CHEATS_ENABLER_TAPS = 7;
     static constexpr int LANGUAGES = 9;
+    // The keys of the languages' own names, by LocaleType.
+    static constexpr std::array<const char*, LANGUAGES> LANGUAGE_KEYS{
+        "ui_lang_en", "ui_lang_ru", "ui_lang_de", "ui_lang_fr", "ui_lang_pt",
+        "ui_lang_ja", "ui_lang_cn", "ui_lang_kr", "ui_lang_es"};
 
     Engine::Ref<Engine::Toggle> soundToggle;  // on = sound muted
     Engine::Ref<Engine::Slider> soundSlider;  // volume x 10
@@ -43,7 +47,8 @@ public:
     Object TXIDCopyButton;
     Engine::Ref<Engine::Text> debugText;
     int cheatsEnablerClicked = 0;
-    // The captions of the language buttons, by LocaleType: each keeps the font of its own language.
+    // The captions of the language buttons, by LocaleType, written by the window: each keeps a font that
+    // has the letters of its own language.
     std::array<Engine::Ref<Engine::Text>, LANGUAGES> languageCaptions;
 
     void Start() override;
@@ -79,5 +84,5 @@ private:
     void setLoc(LocaleType locale);
     void fillRows();
     void writeVersion();
-    void keepLanguageFonts();
+    void drawLanguageNames();
 };

@@ -66,6 +66,9 @@ class LanguageButtons : public SettingsWindow, public ::testing::WithParamInterf
 TEST_P(LanguageButtons, SwitchEveryTextAndItsFontAtOnce) {
     const LanguageCase& c = GetParam();
     UISettings& w = open();
+    const auto japanese = w.languageCaptions[static_cast<std::size_t>(LocaleType::JA)];
+    EXPECT_EQ(japanese->font(), Localizator::instance->fontSecond) << "drawable from the first opening on";
+    EXPECT_EQ(japanese->text(), Localizator::GetLoc("ui_lang_ja"));
     ASSERT_EQ(click(std::string("ButtonLang_") + c.name), "ok\n");
     EXPECT_EQ(live()->locSetup, c.locale);
     EXPECT_TRUE(live()->isLocChanged);
