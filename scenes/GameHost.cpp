@@ -13,8 +13,11 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ServiceCommands.h"
 #include "scenes/StoreCommands.h"
+#include "services/analytics/BackendAnalyticsEvents.h"
 #include "services/consent/PolicyRepositories.h"
+#include "services/social/BackendGameData.h"
 
 namespace Scenes {
 
@@ -27,7 +30,9 @@ public:
         auto context = BackendController::Context::fromSettings(runtime.settings(), runtime.http(),
                                                                 runtime.device(), dataPath, &runtime.clock());
         context.policy = std::make_shared<Controllers::PolicyRepositories>(dataPath);
-        BackendController::Install(std::move(context));
+        BackendController& client = BackendController::Install(std::move(context));
+        client.setAnalytics(std::make_shared<BackendAnalyticsEvents>());
+        client.setGameData(std::make_shared<BackendGameData>(runtime.clock()));
     }
     ~BackendInstall() { BackendController::Uninstall(); }
     BackendInstall(const BackendInstall&) = delete;
@@ -58,6 +63,7 @@ GameHost::GameHost(const Engine::EngineOptions& options, std::unique_ptr<Engine:
     }
     driver_ = std::make_unique<Engine::ScriptDriver>(*runtime_, *backend_, clock_);
     storeCommands_ = StoreCommands::addTo(*driver_);
+    ServiceCommands::addTo(*driver_);
     registerAll(*runtime_);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/StartupUi.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/social/FacebookManager.h"
 
 namespace Scenes {
@@ -108,7 +109,8 @@ void buildLoaderScene(Engine::Scene& /*scene*/) {
     // Objects wake in the order they are made: the saved record first, then the localiser that reads it.
     runtime.createObject("GameManager").AddComponent<PersistentDataManager>();
     runtime.createObject("Localizator").AddComponent<Vellicor::Localizator>(&runtime.device());
-    runtime.createObject("FacebookManager").AddComponent<FacebookManager>();
+    FacebookManager::ensure();
+    AnalyticsManager::ensure();
 
     auto& root = runtime.createObject("SceneLoader");
     auto& loader = root.AddComponent<GameLoader>();

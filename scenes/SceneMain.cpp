@@ -46,6 +46,9 @@
 #include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/StoreConfirmDialog.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/social/FacebookManager.h"
 #include "ui/hud/UIIngame.h"
 
 namespace Scenes {
@@ -143,6 +146,9 @@ OffersManager& buildManagers() {
     GameObject& sound = create("GameManager");
     sound.AddComponent<SoundManager>(SoundManager::loadSoundList());
     GameObject& managers = create("Managers");
+    managers.AddComponent<NotificationManager>();
+    FacebookManager::ensure();
+    AnalyticsManager::ensure();
     managers.AddComponent<QuestManager>();
     managers.AddComponent<DailyRewardController>();
     OffersManager& offers = managers.AddComponent<OffersManager>();

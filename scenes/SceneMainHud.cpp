@@ -22,6 +22,7 @@
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainPopups.h"
+#include "scenes/SceneMainSettings.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainShuttle.h"
 #include "scenes/SceneMainTemplates.h"
@@ -380,8 +381,8 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiPig = H::refOf(pig);
     ui.uiDailyReward = H::refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
     ui.uiInterstitialReward = H::refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
-    ui.uiSettings = H::refOf(window<UISettings>(w, "ui_title_settings"));
-    ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
+    ui.uiSettings = H::refOf(SceneMainSettings::build(w));
+    ui.uiPrivacyCCPA = H::refOf(SceneMainSettings::privacy(w));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
     SceneMainBoosters::build(collections);
@@ -634,6 +635,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainBoosters::require(out, hud.uiCollections.get());
     SceneMainShuttle::require(out, hud.uiShuttle.get());
     SceneMainPopups::require(out, hud);
+    SceneMainSettings::require(out, hud.uiSettings.get(), hud.uiPrivacyCCPA.get());
 }
 
 }  // namespace Scenes::SceneMainHud

@@ -6,10 +6,13 @@
 #include "platform/video/VideoPlayer.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneRegistry.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Scenes {
 
 void buildSplashScene(Engine::Scene& /*scene*/) {
+    // The hub first: the consent scene's "policy_signed" already goes through it.
+    AnalyticsManager::ensure();
     auto& splash = Engine::Runtime::current().createObject("Splash");
     splash.AddComponent<Engine::VideoPlayer>();
     splash.AddComponent<IntroPlayer>();

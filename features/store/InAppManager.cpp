@@ -223,7 +223,7 @@ void InAppManager::attachExtraAction(ActionProduct& action) const {
                 gems *= 2;
             a.product.gemValue = gems;
             a.noMultiplier = true;
-            Engine::Log::info("analytics: DNAvault_purchased gems_in_vault={}", data->dnaBankValue);
+            AnalyticsManager::LogEvent("DNAvault_purchased", "gems_in_vault", data->dnaBankValue);
             data->dnaBankValue = 0;
             data->dnaBankLevel += 1;
         };

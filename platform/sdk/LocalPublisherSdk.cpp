@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+void LocalPublisherSdk::setCcpaPreference(CcpaPreference preference, bool byUser) {
+    ccpa_ = preference;
+    ccpaByUser_ = byUser;
+}
+
 LocalPublisherSdk::LocalPublisherSdk(PromptMode mode, Later later) : mode_(mode), later_(std::move(later)) {}
 
 LocalPublisherSdk::PromptMode LocalPublisherSdk::modeOf(std::string_view setting) {

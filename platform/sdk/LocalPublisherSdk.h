@@ -9,7 +9,8 @@
 namespace Engine {
 
 // The publisher's SDK on a desktop. By default there is no tracking prompt to show; the settings entry
-// "sdk.publisher.trackingPrompt" ("allow" or "deny") makes it ask once and answer with that choice.
+// "sdk.publisher.trackingPrompt" ("allow" or "deny") makes it ask once and answer with that choice. Its
+// consent module asks for the CCPA opt-out and starts with the player sharing data.
 class LocalPublisherSdk final : public PublisherSdk {
 public:
     enum class PromptMode { None, Allow, Deny };
@@ -26,6 +27,11 @@ public:
     bool shouldShowTrackingPrompt() const override;
     void showTrackingPrompt(TrackingCallback onAnswer) override;
 
+    bool shouldShowCcpaButton() const override { return true; }
+    CcpaPreference ccpaPreference() const override { return ccpa_; }
+    void setCcpaPreference(CcpaPreference preference, bool byUser) override;
+    bool ccpaChangedByUser() const { return ccpaByUser_; }
+
     PromptMode mode() const { return mode_; }
     void setMode(PromptMode mode) { mode_ = mode; }
     int promptsShown() const { return promptsShown_; }
@@ -37,6 +43,8 @@ private:
     Later later_;
     bool answered_ = false;
     int promptsShown_ = 0;
+    CcpaPreference ccpa_ = CcpaPreference::Share;
+    bool ccpaByUser_ = false;
 };
 
 }  // namespace Engine

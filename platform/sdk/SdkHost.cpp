@@ -6,8 +6,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/LocalPublisherSdk.h"
+#include "platform/sdk/LocalSocial.h"
 #include "platform/sdk/LocalStore.h"
+#include "platform/time/Clock.h"
 
 namespace Engine {
 
@@ -61,6 +65,53 @@ void SdkHost::setStore(std::unique_ptr<StoreSdk> store) {
 
 LocalStore* SdkHost::localStore() {
     return dynamic_cast<LocalStore*>(&store());
+}
+
+std::shared_ptr<AnalyticsSdk> SdkHost::analytics() {
+    if (!analytics_) {
+        Runtime& runtime = Runtime::current();
+        const Clock* clock = &runtime.clock();
+        // The clock is the runtime's, which outlives every event: the sink dies with this host, and the
+        // backend client that may hold it longer is shut down before the runtime.
+        analytics_ = std::make_shared<LocalAnalytics>(
+            runtime.files().persistentDataPath() + "/" + std::string(LocalAnalytics::FILE_NAME),
+            [clock] { return clock->unixSeconds(); });
+    }
+    return analytics_;
+}
+
+void SdkHost::setAnalytics(std::shared_ptr<AnalyticsSdk> analytics) {
+    analytics_ = std::move(analytics);
+}
+
+NotificationsSdk& SdkHost::notifications() {
+    if (!notifications_)
+        notifications_ = std::make_unique<LocalNotifications>(
+            Runtime::current().files(), [this](std::function<void()> work) { later(std::move(work)); });
+    return *notifications_;
+}
+
+void SdkHost::setNotifications(std::unique_ptr<NotificationsSdk> notifications) {
+    notifications_ = std::move(notifications);
+}
+
+LocalNotifications* SdkHost::localNotifications() {
+    return dynamic_cast<LocalNotifications*>(&notifications());
+}
+
+SocialSdk& SdkHost::social() {
+    if (!social_)
+        social_ = std::make_unique<LocalSocial>(
+            [this](std::function<void()> work) { later(std::move(work)); }, analytics());
+    return *social_;
+}
+
+void SdkHost::setSocial(std::unique_ptr<SocialSdk> social) {
+    social_ = std::move(social);
+}
+
+LocalSocial* SdkHost::localSocial() {
+    return dynamic_cast<LocalSocial*>(&social());
 }
 
 void SdkHost::later(std::function<void()> work) {

@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/NotificationsSdk.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/SocialSdk.h"
 #include "platform/sdk/StoreSdk.h"
 
 namespace Engine {
 
+class LocalNotifications;
 class LocalPublisherSdk;
+class LocalSocial;
 class LocalStore;
 
 // The outside SDKs of the running engine, on a kept object "SDK": each port with the stand-in that
@@ -33,12 +38,29 @@ public:
     // The stand-in, or null once another store was put in.
     LocalStore* localStore();
 
+    // Shared: the backend client logs from its HTTP thread and keeps the sink while it does.
+    std::shared_ptr<AnalyticsSdk> analytics();
+    void setAnalytics(std::shared_ptr<AnalyticsSdk> analytics);
+
+    NotificationsSdk& notifications();
+    void setNotifications(std::unique_ptr<NotificationsSdk> notifications);
+    // The stand-in, or null once another notification service was put in.
+    LocalNotifications* localNotifications();
+
+    SocialSdk& social();
+    void setSocial(std::unique_ptr<SocialSdk> social);
+    // The stand-in, or null once another social SDK was put in.
+    LocalSocial* localSocial();
+
     // Runs `work` on a later frame, unless the host is gone by then.
     void later(std::function<void()> work);
 
 private:
     std::unique_ptr<PublisherSdk> publisher_;
     std::unique_ptr<StoreSdk> store_;
+    std::shared_ptr<AnalyticsSdk> analytics_;
+    std::unique_ptr<NotificationsSdk> notifications_;
+    std::unique_ptr<SocialSdk> social_;
 };
 
 }  // namespace Engine
