@@ -10,6 +10,8 @@
 //   UIResetWorld/Confirm/ButtonConfirm, ButtonCancel
 #include "scenes/SceneMainBoosts.h"
 
+#include <tuple>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -67,9 +69,8 @@ UIBoosts& boostsWindow(Engine::Transform& w, UIIngame& ui) {
     boosts.warp8HCost = kWarp8HCost;
     boosts.boostTimeWarpADtime = kWarpADMinutes;
 
-    Engine::Button& x2 =
-        H::onClick(H::button(t, "ButtonX2", H::centre, {260, 440}, "", true, kRowButton), boosts,
-                   &UIBoosts::OnX2BoostPressed);
+    Engine::Button& x2 = H::onClick(H::button(t, "ButtonX2", H::centre, {260, 440}, "", true, kRowButton),
+                                    boosts, &UIBoosts::OnX2BoostPressed);
     boosts.boostX2Button = H::refOf(x2);
     boosts.boostX2PriceText = H::refOf(buttonLabel(x2, "Price", {0, 0}, 26, {290, 120}));
     H::image(t, "X2Icon", H::centre, {-420, 440}, {90, 90}, "ui_x2").setRaycastTarget(false);
@@ -95,18 +96,20 @@ UIBoosts& boostsWindow(Engine::Transform& w, UIIngame& ui) {
         H::image(t, std::string(inName) + "Icon", H::centre, {-420, inY}, {90, 90}, "fx_timewarp")
             .setRaycastTarget(false);
         H::caption(t, std::string(inName) + "Info", H::centre, {-110, inY}, {500, 110}, inKey, 34);
-        Engine::Button& b =
-            H::onClick(H::button(t, std::string("Button") + inName, H::centre, {260, inY}, "", true, kRowButton),
-                       boosts, inPress);
+        Engine::Button& b = H::onClick(
+            H::button(t, std::string("Button") + inName, H::centre, {260, inY}, "", true, kRowButton), boosts,
+            inPress);
         gemIcon(b.transform(), {-60, 0});
         return H::refOf(buttonLabel(b, "Cost", {30, 0}, 40, {150, 60}));
     };
-    boosts.warp1HCostText = warpRow("Timewarp1H", "ui_boost_timewarp_1h", -130, &UIBoosts::OnTimewarp1HPressed);
-    boosts.warp8HCostText = warpRow("Timewarp8H", "ui_boost_timewarp_8h", -290, &UIBoosts::OnTimewarp8HPressed);
+    boosts.warp1HCostText =
+        warpRow("Timewarp1H", "ui_boost_timewarp_1h", -130, &UIBoosts::OnTimewarp1HPressed);
+    boosts.warp8HCostText =
+        warpRow("Timewarp8H", "ui_boost_timewarp_8h", -290, &UIBoosts::OnTimewarp8HPressed);
 
-    Engine::Button& reset =
-        H::onClick(H::button(t, "ButtonResetWorld", H::centre, {0, -450}, "ui_title_world_reset", true, kWide),
-                   ui, &UIIngame::ShowResetWorldWindow);
+    Engine::Button& reset = H::onClick(
+        H::button(t, "ButtonResetWorld", H::centre, {0, -430}, "ui_title_world_reset", true, kWide), ui,
+        &UIIngame::ShowResetWorldWindow);
     boosts.goldDNANewIco = H::badge(reset.transform()).ref();
     return boosts;
 }
@@ -119,8 +122,8 @@ UIX2Window& x2Window(Engine::Transform& w) {
     x2.progressImage = H::refOf(H::bar(t, "Progress", H::centre, {0, 240}, {760, 70}));
     x2.timerText = H::refOf(H::label(t, "Timer", H::centre, {0, 240}, {760, 70}, 40));
     x2.infoWatchText = H::refOf(H::label(t, "WatchInfo", H::centre, {-220, 60}, {420, 100}, 36));
-    x2.watchButton =
-        H::refOf(H::onClick(videoButton(t, "ButtonWatch", {-220, -80}, kRowButton), x2, &UIX2Window::OnAdButtonPressed));
+    x2.watchButton = H::refOf(H::onClick(videoButton(t, "ButtonWatch", {-220, -80}, kRowButton), x2,
+                                         &UIX2Window::OnAdButtonPressed));
     x2.infoGemsText = H::refOf(H::label(t, "GemsInfo", H::centre, {220, 60}, {420, 100}, 36));
     Engine::Button& gems = H::onClick(H::button(t, "ButtonGems", H::centre, {220, -80}, "", true, kRowButton),
                                       x2, &UIX2Window::OnGemsButtonPressed);
@@ -135,8 +138,9 @@ UIMergerSpeedup& mergerSpeedup(Engine::Transform& w) {
     auto& t = speedup.transform();
     speedup.gemPrice = kMergerGemPrice;
     H::caption(t, "Body", H::centre, {0, 250}, {900, 300}, "ui_merger_speedup_text", 40);
-    Engine::Button& gems = H::onClick(H::button(t, "ButtonGems", H::centre, {-200, -150}, "", true, kRowButton),
-                                      speedup, &UIMergerSpeedup::OnSpeedupGemsPressed);
+    Engine::Button& gems =
+        H::onClick(H::button(t, "ButtonGems", H::centre, {-200, -150}, "", true, kRowButton), speedup,
+                   &UIMergerSpeedup::OnSpeedupGemsPressed);
     gemIcon(gems.transform(), {-60, 0});
     speedup.gemPriceText = H::refOf(buttonLabel(gems, "Cost", {30, 0}, 40, {150, 60}));
     H::onClick(videoButton(t, "ButtonWatch", {200, -150}, kRowButton), speedup,
@@ -148,17 +152,23 @@ UIResetWorld& resetWorld(Engine::Transform& w) {
     UIResetWorld& reset = H::window<UIResetWorld>(w, "ui_title_world_reset");
     auto& t = reset.transform();
     H::caption(t, "Body", H::centre, {0, 400}, {900, 240}, "ui_world_reset_info", 36);
+    // Panels behind the rows, so each line reads as a row of its own.
+    for (const auto& [name, y, height] :
+         {std::tuple{"GoldDNAPanel", 200.0f, 100.0f}, std::tuple{"GoldDNAActivePanel", 90.0f, 100.0f},
+          std::tuple{"BonusPanel", -65.0f, 180.0f}})
+        H::image(t, name, H::centre, {0, y}, {920, height}, "ui_panel").setRaycastTarget(false);
     H::image(t, "GoldDNAIcon", H::centre, {-330, 200}, {90, 90}, "fx_gold_dna").setRaycastTarget(false);
     H::caption(t, "GoldDNACaption", H::centre, {0, 200}, {480, 80}, "ui_reset_gold_dna_collected", 34);
     reset.goldDNAText = H::refOf(H::label(t, "GoldDNA", H::centre, {330, 200}, {160, 80}, 48, "0"));
     H::caption(t, "GoldDNAActiveCaption", H::centre, {0, 90}, {480, 80}, "ui_reset_gold_dna_active", 34);
-    reset.goldDNAActiveText = H::refOf(H::label(t, "GoldDNAActive", H::centre, {330, 90}, {160, 80}, 48, "0"));
+    reset.goldDNAActiveText =
+        H::refOf(H::label(t, "GoldDNAActive", H::centre, {330, 90}, {160, 80}, 48, "0"));
     reset.goldDNAIncomeBonusText = H::refOf(H::label(t, "IncomeBonus", H::centre, {0, -20}, {900, 70}, 38));
     reset.goldDNAIncomeInfoText = H::refOf(H::label(t, "IncomeInfo", H::centre, {0, -110}, {900, 70}, 32));
     reset.worldResetsText = H::refOf(H::label(t, "WorldResets", H::centre, {0, -200}, {900, 60}, 32));
-    reset.resetButton = H::refOf(H::onClick(H::button(t, "ButtonReset", H::centre, {0, -360}, "ui_btn_reset",
-                                                      true, kRowButton),
-                                            reset, &UIResetWorld::ShowConfirmation));
+    reset.resetButton = H::refOf(
+        H::onClick(H::button(t, "ButtonReset", H::centre, {0, -360}, "ui_btn_reset", true, kRowButton), reset,
+                   &UIResetWorld::ShowConfirmation));
 
     // Over the window's own controls, so only its two buttons take a press while it is shown.
     Engine::Image& confirm = H::image(t, "Confirm", H::centre, {0, 0}, {1080, 1920}, "ui_shade", false);

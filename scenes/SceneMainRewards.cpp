@@ -59,7 +59,8 @@ Engine::Ref<Engine::GameObject> picture(Engine::Transform& inParent, const std::
 
 Engine::Button& videoButton(Engine::Transform& inParent, const std::string& inName, Vector2 inPos) {
     Engine::Button& button = H::button(inParent, inName, H::centre, inPos, "ui_btn_watch", true, kRowButton);
-    Engine::Image& overlay = H::image(button.transform(), "Cooldown", H::centre, {0, 0}, kRowButton, "ui_shade", false);
+    Engine::Image& overlay =
+        H::image(button.transform(), "Cooldown", H::centre, {0, 0}, kRowButton, "ui_shade", false);
     overlay.setRaycastTarget(false);
     auto& widget = button.gameObject().AddComponent<RewardVideoButtonWidget>();
     widget.cooldownWidget = H::objectOf(overlay);
@@ -71,13 +72,20 @@ Engine::Button& videoButton(Engine::Transform& inParent, const std::string& inNa
 std::string daySprite(UIDailyReward::DailyRewardType inType) {
     using T = UIDailyReward::DailyRewardType;
     switch (inType) {
-    case T::gems: return "fx_gem";
-    case T::coins: return "fx_coin";
-    case T::creature: return "creature_4";
-    case T::gemvault: return "ui_bubble";
-    case T::boosterCommon: return "fx_booster";
-    case T::goldDna: return "fx_gold_dna";
-    default: return "ui_panel";
+        case T::gems:
+            return "fx_gem";
+        case T::coins:
+            return "fx_coin";
+        case T::creature:
+            return "creature_4";
+        case T::gemvault:
+            return "ui_bubble";
+        case T::boosterCommon:
+            return "fx_booster";
+        case T::goldDna:
+            return "fx_gold_dna";
+        default:
+            return "ui_panel";
     }
 }
 
@@ -85,7 +93,8 @@ void dayCell(Engine::Transform& inDays, int inDay) {
     const int column = inDay % kDayColumns;
     const int row = inDay / kDayColumns;
     const Vector2 pos{(static_cast<float>(column) - 2.0f) * kDayStep, -static_cast<float>(row) * 220.0f};
-    auto& cell = H::node(inDays, "Day_" + std::to_string(inDay + 1), H::top, {pos.x, pos.y - 110.0f}, kDayCell);
+    auto& cell =
+        H::node(inDays, "Day_" + std::to_string(inDay + 1), H::top, {pos.x, pos.y - 110.0f}, kDayCell);
     auto& c = cell.transform();
     auto& w = cell.gameObject().AddComponent<UIDailyRewardWidget>();
     w.day = inDay;
@@ -97,8 +106,9 @@ void dayCell(Engine::Transform& inDays, int inDay) {
     w.colorNext = kNext;
     w.colorBreak = kBreak;
     w.dayText = H::refOf(H::label(c, "Day", H::top, {0, -25}, {170, 45}, 28));
-    Engine::Image& reward = H::image(c, "Reward", H::centre, {0, 0}, {80, 80},
-                                     daySprite(UIDailyReward::table()[static_cast<std::size_t>(inDay)].rewardType));
+    Engine::Image& reward =
+        H::image(c, "Reward", H::centre, {0, 0}, {80, 80},
+                 daySprite(UIDailyReward::table()[static_cast<std::size_t>(inDay)].rewardType));
     reward.setRaycastTarget(false);
     w.rewardImage = H::refOf(reward);
     w.valueText = H::refOf(H::label(c, "Value", H::bottom, {0, 30}, {170, 45}, 30));
@@ -109,19 +119,20 @@ void dayCell(Engine::Transform& inDays, int inDay) {
 UIDailyReward& dailyReward(Engine::Transform& w) {
     UIDailyReward& daily = H::window<UIDailyReward>(w, "ui_title_daily_reward");
     auto& t = daily.transform();
-    daily.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 480}, {940, 110}, 36));
-    auto& days = H::node(t, "Days", H::centre, {0, 60}, {960, 660});
+    daily.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 490}, {940, 110}, 36));
+    auto& days = H::node(t, "Days", H::centre, {0, 90}, {960, 660});
     for (int d = 0; d < UIDailyReward::DAYS; ++d)
         dayCell(days.transform(), d);
     daily.rewardsContainer = H::objectOf(days);
-    daily.nextRewardText = H::refOf(H::label(t, "NextReward", H::centre, {0, -310}, {900, 60}, 32));
-    daily.breakText = H::objectOf(H::caption(t, "BreakText", H::centre, {-230, -420}, {420, 90},
-                                             "daily_reward_restore", 30, false));
-    Engine::Button& watch = H::onClick(videoButton(t, "ButtonWatch", {-230, -500}), daily, &UIDailyReward::onWatchAD);
+    daily.nextRewardText = H::refOf(H::label(t, "NextReward", H::centre, {0, -280}, {900, 60}, 32));
+    daily.breakText = H::objectOf(
+        H::caption(t, "BreakText", H::centre, {-230, -350}, {420, 80}, "daily_reward_restore", 30, false));
+    Engine::Button& watch =
+        H::onClick(videoButton(t, "ButtonWatch", {-230, -445}), daily, &UIDailyReward::onWatchAD);
     watch.gameObject().SetActive(false);
     daily.buttonWatchAD = H::objectOf(watch);
-    H::onClick(H::button(t, "ButtonCollect", H::centre, {230, -460}, "ui_btn_collect", true, kRowButton), daily,
-               &UIDailyReward::OnCollectPressed);
+    H::onClick(H::button(t, "ButtonCollect", H::centre, {230, -445}, "ui_btn_collect", true, kRowButton),
+               daily, &UIDailyReward::OnCollectPressed);
     return daily;
 }
 
@@ -135,8 +146,9 @@ UIPig& piggyBank(Engine::Transform& w) {
     Engine::Button& watch = H::onClick(videoButton(t, "ButtonWatch", {-220, -100}), pig, &UIPig::OnX2Pressed);
     pig.x2Text = H::refOf(H::label(t, "X2", H::centre, {-220, 20}, {300, 80}, 48));
     (void)watch;
-    Engine::Button& gems = H::onClick(H::button(t, "ButtonGems", H::centre, {220, -100}, "", true, kRowButton),
-                                      pig, &UIPig::OnX2GemsPressed);
+    Engine::Button& gems =
+        H::onClick(H::button(t, "ButtonGems", H::centre, {220, -100}, "", true, kRowButton), pig,
+                   &UIPig::OnX2GemsPressed);
     picture(gems.transform(), "Gem", {-60, 0}, {50, 50}, "fx_gem");
     pig.gemPriceText = H::refOf(H::label(gems.transform(), "Cost", H::centre, {30, 0}, {150, 60}, 40));
     pig.x3Text = H::refOf(H::label(t, "X3", H::centre, {220, 20}, {300, 80}, 48));
@@ -220,8 +232,8 @@ void task(Engine::Transform& hud, Engine::Transform& inWindows) {
     task.rewardCoinsImage = picture(p, "Coins", {220, -50}, {60, 60}, "fx_coin");
     task.rewardGemsImage = picture(p, "Gems", {220, -50}, {60, 60}, "fx_gem", false);
     Engine::Button& reward =
-        H::onClick(H::button(p, "ButtonReward", H::bottom, {-200, 80}, "ui_btn_collect", false, {300, 110}), task,
-                   &UITask::GetReward);
+        H::onClick(H::button(p, "ButtonReward", H::bottom, {-200, 80}, "ui_btn_collect", false, {300, 110}),
+                   task, &UITask::GetReward);
     task.rewardButton = H::refOf(reward);
     task.closeImage = picture(p, "Closed", {-200, -200}, {50, 50}, "ui_green", false);
     H::onClick(H::button(p, "ButtonHide", H::bottom, {200, 80}, "ui_btn_close", true, {300, 110}), task,
@@ -256,11 +268,12 @@ void require(SceneBindings& out, const UIIngame& ui) {
                      {"UIDailyReward.rewardsContainer", d->rewardsContainer},
                      {"UIDailyReward.buttonWatchAD", d->buttonWatchAD},
                      {"UIDailyReward.breakText", d->breakText}});
-        const auto cells = d->rewardsContainer ? d->rewardsContainer->GetComponentsInChildren<UIDailyRewardWidget>(true)
-                                               : std::vector<UIDailyRewardWidget*>{};
+        const auto cells = d->rewardsContainer
+                               ? d->rewardsContainer->GetComponentsInChildren<UIDailyRewardWidget>(true)
+                               : std::vector<UIDailyRewardWidget*>{};
         out.requireEach("UIDailyReward.days", cells, UIDailyReward::DAYS, [](const UIDailyRewardWidget* c) {
-            return c && c->frame_ac && c->frame_in && c->frame_br && c->dayText && c->valueText && c->rewardImage &&
-                   c->checkMark && c->crossMark;
+            return c && c->frame_ac && c->frame_in && c->frame_br && c->dayText && c->valueText &&
+                   c->rewardImage && c->checkMark && c->crossMark;
         });
     }
     if (const UIPig* p = ui.uiPig.get())
@@ -276,7 +289,8 @@ void require(SceneBindings& out, const UIIngame& ui) {
                  {"UIVideoOffer.coinsText", video && video->coinsText},
                  {"UIVideoOffer.gemsText", video && video->gemsText}});
     const auto* creature = windowOf<UICreatureOffer>(ui, "UICreatureOffer");
-    out.require({{"UICreatureOffer", creature != nullptr}, {"UICreatureOffer.evoImage", creature && creature->evoImage}});
+    out.require({{"UICreatureOffer", creature != nullptr},
+                 {"UICreatureOffer.evoImage", creature && creature->evoImage}});
     const auto* gift = windowOf<UIXMasGift>(ui, "UIXMasGift");
     out.require({{"UIXMasGift", gift != nullptr}, {"UIXMasGift.gemObject", gift && gift->gemObject}});
     const Engine::Transform* taskButton = ui.transform().Find("Task");

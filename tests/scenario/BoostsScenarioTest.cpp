@@ -16,8 +16,8 @@ namespace {
 using BoardScenarioTest::BoardScenario;
 using BoardScenarioTest::count;
 using BoardScenarioTest::knowUpTo;
-using BoardScenarioTest::put;
 using BoardScenarioTest::PersistentData;
+using BoardScenarioTest::put;
 
 const std::string kW = "HUD/Windows/";
 const std::string kOpenBoosts = "click HUD/BottomPanel/ButtonBoosts\n";
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Boosts, X2ForGems,
                          ::testing::Values(X2Case{"FourHoursForThirtyGems", 100, 0, 14400, 70, 1, false},
                                            X2Case{"StacksOnARunningBoost", 30, 3600, 18000, 0, 1, false},
                                            X2Case{"TooFewGemsChangeNothing", 29, 0, 0, 29, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 TEST(Boosts, TheX2ButtonsCloseAtEightHoursLeft) {
     BoardScenario game([](PersistentData& d) {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Daily, DailyRewardClaim,
                                            DailyCase{"NinthDayFillsTheVault", 8, 0, 500, 0},
                                            DailyCase{"FourteenthDayGoldDNA", 13, 0, 0, 5},
                                            DailyCase{"PastTheFifteenthTheLastDayRepeats", 20, 50, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 // ---- piggy bank ----
 

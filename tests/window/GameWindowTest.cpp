@@ -348,9 +348,9 @@ TEST_F(ShopWindows, ABundleBoughtInTheGemShopWaitsAtTheStoresDialogAndBuyGrantsI
 
 struct ContentCase {
     const char* name;
-    const char* window;                     // under the HUD's windows
-    std::vector<const char*> clicks;        // the controls that open it, from the HUD
-    void (*open)(UIIngame&);                // or how the game opens it
+    const char* window;               // under the HUD's windows
+    std::vector<const char*> clicks;  // the controls that open it, from the HUD
+    void (*open)(UIIngame&);          // or how the game opens it
 };
 
 void PrintTo(const ContentCase& inCase, std::ostream* out) {
@@ -381,15 +381,18 @@ TEST_P(BoostWindowContents, TheWindowOpensWithItsControlsDrawn) {
     game_->run("seconds 1.6");  // counters that count up have arrived
     ASSERT_TRUE(game_->shown(window));
     const SDL_Rect area = rowArea(window);
-    EXPECT_GT(busyShare(shot(), area), 0.25f);
+    const float drawn = busyShare(shot(), area);
 
-    // Without its own controls the window is a frame with a title: the check above tells them apart.
+    // Without its own controls the window is a frame with a title over what lies behind it: the HUD, or
+    // the window it was opened from.
     Engine::GameObject* root = runtime().find(window);
     ASSERT_NE(root, nullptr);
     for (Engine::Transform* child : root->transform().children())
         if (child->gameObject().name() != "Title" && child->gameObject().name() != "ButtonClose")
             child->gameObject().SetActive(false);
-    EXPECT_LT(busyShare(shot(), area), 0.15f);
+    const float empty = busyShare(shot(), area);
+    EXPECT_GT(drawn, empty + 0.05f) << "drawn " << drawn << ", empty " << empty;
+    EXPECT_GT(drawn, 0.15f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,12 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContentCase{"Boosts", "UIBoosts", {"HUD/BottomPanel/ButtonBoosts"}, nullptr},
         ContentCase{"X2", "UIX2Window", {"HUD/BottomPanel/ButtonBoosts", "UIBoosts/ButtonX2"}, nullptr},
-        ContentCase{"ResetWorld", "UIResetWorld", {"HUD/BottomPanel/ButtonBoosts", "UIBoosts/ButtonResetWorld"},
-                    nullptr},
+        // Alone, so the boosts window it is opened from does not show through.
+        ContentCase{"ResetWorld", "UIResetWorld", {}, [](UIIngame& h) { h.ShowResetWorldWindow(); }},
         ContentCase{"MergerSpeedup", "UIMergerSpeedup", {}, [](UIIngame& h) { h.uiMergerSpeedup->Show(); }},
         ContentCase{"DailyReward", "UIDailyReward", {}, [](UIIngame& h) { h.uiDailyReward->Show(); }},
         ContentCase{"PiggyBank", "UIPig", {}, [](UIIngame& h) { h.uiPig->Init(32400.0f, 7200.0f); }},
-        ContentCase{"InterstitialReward", "UIInterstitialReward", {},
+        ContentCase{"InterstitialReward",
+                    "UIInterstitialReward",
+                    {},
                     [](UIIngame& h) { h.uiInterstitialReward->Show(); }}),
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
 

@@ -53,8 +53,8 @@ void UIBoosts::RefreshButtonsState() {
         },
         vault, kVaultCountSeconds)
         .OnComplete([this] { RefreshDNAValue(); });
-    const std::string price = inAppManager ? inAppManager->GetProductLocalizedPriceString(_product.productName)
-                                           : std::string();
+    const std::string price =
+        inAppManager ? inAppManager->GetProductLocalizedPriceString(_product.productName) : std::string();
     if (!price.empty()) GOU::setText(boostDNAPriceText, price);
     GOU::setText(boostTimeWarpADtext,
                  Localizator::GetLocFormat("ui_boost_warpAD", {std::to_string(boostTimeWarpADtime)}));
@@ -91,8 +91,8 @@ void UIBoosts::OnDNABankPressed() {
 }
 
 void UIBoosts::OnTimewarpADPressed() {
-    AdManager::ShowRewardedVideo(AdMobType::IncomeX2, RewardModel{RewardType::warpAD, 0.0f, 0,
-                                                                  BranchType::science, {}});
+    AdManager::ShowRewardedVideo(AdMobType::IncomeX2,
+                                 RewardModel{RewardType::warpAD, 0.0f, 0, BranchType::science, {}});
     Hide();
     RefreshButtonsState();
     BoostWindows::countBoostUsed();

@@ -27,8 +27,9 @@ void UIResetWorld::RefreshWindow() {
     if (!data) return;
     const int perDNA = (gc ? gc->GOLD_DNA_MULTIPLIER : 0) + data->upgradesData.upgradeDNABonus;
     GOU::setText(goldDNAActiveText, std::to_string(data->goldDNAActive));
-    GOU::setText(goldDNAIncomeBonusText, Localizator::GetLocFormat("reset_world_income_bonus",
-                                                                   {std::to_string(data->goldDNAActive * perDNA)}));
+    GOU::setText(goldDNAIncomeBonusText,
+                 Localizator::GetLocFormat("reset_world_income_bonus",
+                                           {std::to_string(data->goldDNAActive * perDNA)}));
     GOU::setText(goldDNAIncomeInfoText,
                  Localizator::GetLocFormat("reset_world_income_info", {std::to_string(perDNA)}));
     GOU::setText(goldDNAText, std::to_string(data->goldDNA));

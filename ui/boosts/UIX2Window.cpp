@@ -38,7 +38,8 @@ void UIX2Window::Update() {
     if (Engine::Button* b = gemsButton.get()) b->setInteractable(open);
     if (left > 0.0f) {
         // Rewards may stack the boost past eight hours; the bar shows full then.
-        if (Engine::Image* fill = progressImage.get()) fill->setFillAmount(std::min(left / FULL_SECONDS, 1.0f));
+        if (Engine::Image* fill = progressImage.get())
+            fill->setFillAmount(std::min(left / FULL_SECONDS, 1.0f));
         GOU::setText(timerText, Vellicor::Utils::SecondsToTimeFormatHMS(left));
     } else {
         GOU::setText(timerText, Localizator::GetLoc("ui_lab_incubator_inactive"));
@@ -56,9 +57,9 @@ void UIX2Window::OnGemsButtonPressed() {
     if (!BoostWindows::canPay(gemCost)) return;
     const auto data = PersistentDataManager::Instance();
     if (RewardsManager* rewards = RewardsManager::instance)
-        rewards->GetReward(RewardModel{RewardType::incomeX2Value, static_cast<float>(GEM_HOURS), 0,
-                                       BranchType::science, {}},
-                           "", "");
+        rewards->GetReward(
+            RewardModel{RewardType::incomeX2Value, static_cast<float>(GEM_HOURS), 0, BranchType::science, {}},
+            "", "");
     data->GemsSpend(gemCost, "incomeX2", "");
     if (UIIngame* ui = BoostWindows::hud()) ui->RefreshGemsValue();
     data->Save(false);

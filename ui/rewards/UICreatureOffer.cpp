@@ -19,7 +19,8 @@ void UICreatureOffer::OnEnable() {
     // A picture of a level the board has: low records offer the first creature.
     evoLevel = std::clamp(data->evoMaxLevel - LEVELS_BELOW_MAX, 1, BoardGeometry::TOP_LEVEL);
     const BranchType branch = data->currentBranch;
-    const auto* skin = data->skins.getItem(evoLevel, evoLevel <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : branch);
+    const auto* skin = data->skins.getItem(
+        evoLevel, evoLevel <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : branch);
     const bool epic = skin && skin->visible;
     if (Engine::Image* image = evoImage.get())
         image->setSprite(Vellicor::Utils::GetCreatureImage(evoLevel, epic, branch));

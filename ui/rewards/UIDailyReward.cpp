@@ -22,11 +22,21 @@ using Type = UIDailyReward::DailyRewardType;
 
 const std::array<UIDailyReward::DailyRewardStruct, UIDailyReward::DAYS>& UIDailyReward::table() {
     static const std::array<DailyRewardStruct, DAYS> days{{
-        {Type::gems, 5},          {Type::coins, 1},          {Type::gems, 10},
-        {Type::creature, 1},      {Type::gems, 15},          {Type::coins, 2},
-        {Type::boosterCommon, 1}, {Type::gems, 20},          {Type::gemvault, 500},
-        {Type::creature, 1},      {Type::boosterCommon, 1},  {Type::gems, 25},
-        {Type::coins, 3},         {Type::goldDna, 5},        {Type::gems, 50},
+        {Type::gems, 5},
+        {Type::coins, 1},
+        {Type::gems, 10},
+        {Type::creature, 1},
+        {Type::gems, 15},
+        {Type::coins, 2},
+        {Type::boosterCommon, 1},
+        {Type::gems, 20},
+        {Type::gemvault, 500},
+        {Type::creature, 1},
+        {Type::boosterCommon, 1},
+        {Type::gems, 25},
+        {Type::coins, 3},
+        {Type::goldDna, 5},
+        {Type::gems, 50},
     }};
     return days;
 }
@@ -36,19 +46,29 @@ RewardModel UIDailyReward::rewardOf(const DailyRewardStruct& inDay, float inCoin
     RewardModel r;
     r.value = inDay.rewardValue;
     switch (inDay.rewardType) {
-    case Type::gems: r.type = RewardType::gems; break;
-    case Type::coins:
-        r.type = RewardType::coins;
-        r.value = inDay.rewardValue * inCoinsPS * inCoinMult;
-        break;
-    case Type::creature:
-        r.type = RewardType::creature;
-        r.level = inEvoMaxLevel;
-        break;
-    case Type::gemvault: r.type = RewardType::gemvault; break;
-    case Type::boosterCommon: r.type = RewardType::boosterpack; break;
-    case Type::goldDna: r.type = RewardType::goldDna; break;
-    default: r.type = RewardType::none; break;
+        case Type::gems:
+            r.type = RewardType::gems;
+            break;
+        case Type::coins:
+            r.type = RewardType::coins;
+            r.value = inDay.rewardValue * inCoinsPS * inCoinMult;
+            break;
+        case Type::creature:
+            r.type = RewardType::creature;
+            r.level = inEvoMaxLevel;
+            break;
+        case Type::gemvault:
+            r.type = RewardType::gemvault;
+            break;
+        case Type::boosterCommon:
+            r.type = RewardType::boosterpack;
+            break;
+        case Type::goldDna:
+            r.type = RewardType::goldDna;
+            break;
+        default:
+            r.type = RewardType::none;
+            break;
     }
     return r;
 }

@@ -13,7 +13,7 @@ class Text;
 // One day cell of the daily-reward calendar; the window draws it.
 class UIDailyRewardWidget : public Engine::Component {
 public:
-    int day = 0;  // the cell's index, from 0
+    int day = 0;                               // the cell's index, from 0
     Engine::Ref<Engine::GameObject> frame_ac;  // today's cell
     Engine::Ref<Engine::GameObject> frame_in;  // every other cell
     Engine::Ref<Engine::GameObject> frame_br;  // the day a restored streak would give back

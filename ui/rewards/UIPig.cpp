@@ -26,8 +26,8 @@ void UIPig::RefreshPig(float moneyEarned, float timePassed) {
     coinsEarned = moneyEarned;
     GOU::setText(coinsEarnedText, " " + Utils::RoundNumber(moneyEarned));
     GOU::setText(gemPriceText, std::to_string(gemPrice));
-    const std::string away =
-        Utils::SecondsToTimeFormatHMSLetters(timePassed, [](const std::string& k) { return Localizator::GetLoc(k); });
+    const std::string away = Utils::SecondsToTimeFormatHMSLetters(
+        timePassed, [](const std::string& k) { return Localizator::GetLoc(k); });
     GOU::setText(infoText, Localizator::GetLocFormat("pig_info", {away}));
     GOU::setText(x2Text, " x2 ");
     GOU::setText(x3Text, " x3 ");

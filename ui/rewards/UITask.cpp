@@ -33,7 +33,8 @@ float ratio(float inCounter, float inTarget) {
 }
 
 std::string counted(float inCounter, float inTarget) {
-    return std::to_string(static_cast<long long>(inCounter)) + "/" + std::to_string(static_cast<long long>(inTarget));
+    return std::to_string(static_cast<long long>(inCounter)) + "/" +
+           std::to_string(static_cast<long long>(inTarget));
 }
 
 std::string shortCounted(float inCounter, float inTarget) {
@@ -52,59 +53,73 @@ void UITask::SetUp(TaskStruct& t, int kind, int L, float c) {
     t.currentTask = keepKind;
     t.isRewardGem = false;
     switch (kind) {
-    case kTap:
-        t.evosToTap = L * 10;
-        t.taskReward = c * 100.0f;
-        break;
-    case kIncome:
-        t.coinsPSold = c;
-        t.coinsPSnew = std::floor(c * 1.5f);
-        t.isRewardGem = true;
-        t.taskReward = static_cast<float>(gemsFor(L));
-        break;
-    case kMerge:
-        t.evosToMerge = static_cast<float>(L * 5);
-        t.taskReward = c * 100.0f;
-        break;
-    case kSpend:
-        t.coinsToSpend = c * 50.0f * static_cast<float>(L);
-        t.isRewardGem = true;
-        t.taskReward = 1.0f;
-        break;
-    case kHatch:
-        t.eggsToAwake = L * 3;
-        t.taskReward = c * 50.0f;
-        break;
-    default:  // kFuse
-        t.evosToFuse = kFusions;
-        t.evosToFuseLevel = L - 4;
-        t.isRewardGem = true;
-        t.taskReward = static_cast<float>(gemsFor(L));
-        break;
+        case kTap:
+            t.evosToTap = L * 10;
+            t.taskReward = c * 100.0f;
+            break;
+        case kIncome:
+            t.coinsPSold = c;
+            t.coinsPSnew = std::floor(c * 1.5f);
+            t.isRewardGem = true;
+            t.taskReward = static_cast<float>(gemsFor(L));
+            break;
+        case kMerge:
+            t.evosToMerge = static_cast<float>(L * 5);
+            t.taskReward = c * 100.0f;
+            break;
+        case kSpend:
+            t.coinsToSpend = c * 50.0f * static_cast<float>(L);
+            t.isRewardGem = true;
+            t.taskReward = 1.0f;
+            break;
+        case kHatch:
+            t.eggsToAwake = L * 3;
+            t.taskReward = c * 50.0f;
+            break;
+        default:  // kFuse
+            t.evosToFuse = kFusions;
+            t.evosToFuseLevel = L - 4;
+            t.isRewardGem = true;
+            t.taskReward = static_cast<float>(gemsFor(L));
+            break;
     }
 }
 
 bool UITask::IsMet(const TaskStruct& t, float c) {
     switch (t.currentTask) {
-    case kTap: return t.evosTapped >= t.evosToTap;
-    case kIncome: return c >= t.coinsPSnew;
-    case kMerge: return t.evosMerged >= t.evosToMerge;
-    case kSpend: return t.coinsSpent >= t.coinsToSpend;
-    case kHatch: return t.eggsAwakened >= t.eggsToAwake;
-    case kFuse: return t.evosFused >= t.evosToFuse;
-    default: return false;
+        case kTap:
+            return t.evosTapped >= t.evosToTap;
+        case kIncome:
+            return c >= t.coinsPSnew;
+        case kMerge:
+            return t.evosMerged >= t.evosToMerge;
+        case kSpend:
+            return t.coinsSpent >= t.coinsToSpend;
+        case kHatch:
+            return t.eggsAwakened >= t.eggsToAwake;
+        case kFuse:
+            return t.evosFused >= t.evosToFuse;
+        default:
+            return false;
     }
 }
 
 float UITask::Progress(const TaskStruct& t, float c) {
     switch (t.currentTask) {
-    case kTap: return ratio(static_cast<float>(t.evosTapped), static_cast<float>(t.evosToTap));
-    case kIncome: return ratio(c - t.coinsPSold, t.coinsPSnew - t.coinsPSold);
-    case kMerge: return ratio(t.evosMerged, t.evosToMerge);
-    case kSpend: return ratio(t.coinsSpent, t.coinsToSpend);
-    case kHatch: return ratio(static_cast<float>(t.eggsAwakened), static_cast<float>(t.eggsToAwake));
-    case kFuse: return ratio(static_cast<float>(t.evosFused), static_cast<float>(t.evosToFuse));
-    default: return 0.0f;
+        case kTap:
+            return ratio(static_cast<float>(t.evosTapped), static_cast<float>(t.evosToTap));
+        case kIncome:
+            return ratio(c - t.coinsPSold, t.coinsPSnew - t.coinsPSold);
+        case kMerge:
+            return ratio(t.evosMerged, t.evosToMerge);
+        case kSpend:
+            return ratio(t.coinsSpent, t.coinsToSpend);
+        case kHatch:
+            return ratio(static_cast<float>(t.eggsAwakened), static_cast<float>(t.eggsToAwake));
+        case kFuse:
+            return ratio(static_cast<float>(t.evosFused), static_cast<float>(t.evosToFuse));
+        default:
+            return 0.0f;
     }
 }
 
@@ -189,38 +204,41 @@ void UITask::RefreshUI() {
     std::string progress;
     std::string reward = Utils::RoundNumber(t.taskReward);
     switch (t.currentTask) {
-    case kTap:
-        description = Localizator::GetLocFormat("task_00", {std::to_string(t.evosToTap)});
-        progress = counted(static_cast<float>(t.evosTapped), static_cast<float>(t.evosToTap));
-        break;
-    case kIncome:
-        description = Localizator::GetLocFormat("task_01", {Utils::RoundNumber(t.coinsPSnew)});
-        progress = shortCounted(c, t.coinsPSnew);
-        reward = std::to_string(static_cast<int>(t.taskReward));
-        break;
-    case kMerge:
-        description = Localizator::GetLocFormat("task_02", {std::to_string(static_cast<int>(t.evosToMerge))});
-        progress = counted(t.evosMerged, t.evosToMerge);
-        break;
-    case kSpend:
-        description = Localizator::GetLocFormat("task_03", {Utils::RoundNumber(t.coinsToSpend)});
-        progress = shortCounted(t.coinsSpent, t.coinsToSpend);
-        reward = "1 ";
-        break;
-    case kHatch:
-        description = Localizator::GetLocFormat("task_04", {std::to_string(t.eggsToAwake)});
-        progress = counted(static_cast<float>(t.eggsAwakened), static_cast<float>(t.eggsToAwake));
-        break;
-    case kFuse: {
-        // A record's level may be anything: the name is of a creature that exists.
-        const int named = std::clamp(t.evosToFuseLevel - 1, 0, BoardGeometry::TOP_LEVEL);
-        description = Localizator::GetLocFormat(
-            "task_05", {std::to_string(t.evosToFuse), Localizator::GetLoc(fmt::format("creature_{:02}", named))});
-        progress = counted(static_cast<float>(t.evosFused), static_cast<float>(t.evosToFuse));
-        reward = std::to_string(static_cast<int>(t.taskReward));
-        break;
-    }
-    default: break;
+        case kTap:
+            description = Localizator::GetLocFormat("task_00", {std::to_string(t.evosToTap)});
+            progress = counted(static_cast<float>(t.evosTapped), static_cast<float>(t.evosToTap));
+            break;
+        case kIncome:
+            description = Localizator::GetLocFormat("task_01", {Utils::RoundNumber(t.coinsPSnew)});
+            progress = shortCounted(c, t.coinsPSnew);
+            reward = std::to_string(static_cast<int>(t.taskReward));
+            break;
+        case kMerge:
+            description =
+                Localizator::GetLocFormat("task_02", {std::to_string(static_cast<int>(t.evosToMerge))});
+            progress = counted(t.evosMerged, t.evosToMerge);
+            break;
+        case kSpend:
+            description = Localizator::GetLocFormat("task_03", {Utils::RoundNumber(t.coinsToSpend)});
+            progress = shortCounted(t.coinsSpent, t.coinsToSpend);
+            reward = "1 ";
+            break;
+        case kHatch:
+            description = Localizator::GetLocFormat("task_04", {std::to_string(t.eggsToAwake)});
+            progress = counted(static_cast<float>(t.eggsAwakened), static_cast<float>(t.eggsToAwake));
+            break;
+        case kFuse: {
+            // A record's level may be anything: the name is of a creature that exists.
+            const int named = std::clamp(t.evosToFuseLevel - 1, 0, BoardGeometry::TOP_LEVEL);
+            description = Localizator::GetLocFormat(
+                "task_05",
+                {std::to_string(t.evosToFuse), Localizator::GetLoc(fmt::format("creature_{:02}", named))});
+            progress = counted(static_cast<float>(t.evosFused), static_cast<float>(t.evosToFuse));
+            reward = std::to_string(static_cast<int>(t.taskReward));
+            break;
+        }
+        default:
+            break;
     }
     GOU::setText(descriptionText, description);
     GOU::setText(progressText, progress);

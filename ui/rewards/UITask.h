@@ -19,8 +19,8 @@ struct TaskStruct;
 class UITask : public Engine::Component {
 public:
     static constexpr int KINDS = 6;
-    static constexpr int FIRST_LEVEL = 4;      // tasks are checked from this highest level on
-    static constexpr int ROTATE_ABOVE = 2;     // and move on only above this one
+    static constexpr int FIRST_LEVEL = 4;   // tasks are checked from this highest level on
+    static constexpr int ROTATE_ABOVE = 2;  // and move on only above this one
 
     Engine::Ref<Engine::Image> progressImage;
     Engine::Ref<Engine::Image> progressImageBig;

@@ -33,7 +33,8 @@ void UIVideoOffer::OnYesPressed() {
     Engine::Ref<Engine::GameObject> from;
     if (Engine::Text* text = origin.get()) from = text->gameObject().ref();
     CloseWindow();
-    AdManager::ShowRewardedVideo(placement, RewardModel{rewardType, rewardValue, 0, BranchType::science, from});
+    AdManager::ShowRewardedVideo(placement,
+                                 RewardModel{rewardType, rewardValue, 0, BranchType::science, from});
 }
 
 void UIVideoOffer::OnNoPressed() {

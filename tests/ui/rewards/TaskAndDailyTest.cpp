@@ -40,12 +40,18 @@ void PrintTo(const SetUpCase& c, std::ostream* out) {
 
 int targetOf(const TaskStruct& t) {
     switch (t.currentTask) {
-    case 1: return t.evosToTap;
-    case 2: return static_cast<int>(t.coinsPSnew);
-    case 3: return static_cast<int>(t.evosToMerge);
-    case 4: return static_cast<int>(t.coinsToSpend);
-    case 5: return t.eggsToAwake;
-    default: return t.evosToFuse;
+        case 1:
+            return t.evosToTap;
+        case 2:
+            return static_cast<int>(t.coinsPSnew);
+        case 3:
+            return static_cast<int>(t.evosToMerge);
+        case 4:
+            return static_cast<int>(t.coinsToSpend);
+        case 5:
+            return t.eggsToAwake;
+        default:
+            return t.evosToFuse;
     }
 }
 
@@ -72,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TaskSetUp,
                                            SetUpCase{"Spend", 4, 12, 10, 1, true, 6000},
                                            SetUpCase{"Hatch", 5, 12, 10, 500, false, 36},
                                            SetUpCase{"Fuse", 6, 12, 10, 3, true, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 TEST(Task, FuseNamesTheCreatureBelowItsLevel) {
     TaskStruct t;
@@ -155,7 +161,8 @@ TEST(Task, AReachedTargetIsMarkedWhenTheSceneStarts) {
 // ---- the daily calendar ----
 
 UIDailyRewardWidget& cell(UIDailyReward& inWindow, int inDay) {
-    for (UIDailyRewardWidget* c : inWindow.rewardsContainer->GetComponentsInChildren<UIDailyRewardWidget>(true))
+    for (UIDailyRewardWidget* c :
+         inWindow.rewardsContainer->GetComponentsInChildren<UIDailyRewardWidget>(true))
         if (c->day == inDay) return *c;
     ADD_FAILURE() << "no day " << inDay;
     return *inWindow.rewardsContainer->GetComponentInChildren<UIDailyRewardWidget>(true);
@@ -201,7 +208,8 @@ TEST(DailyCalendar, ACoinDayPaysTenMinutesOfIncomePerValue) {
         UIDailyReward::rewardOf(UIDailyReward::table()[3], 120.0f, 9, UIDailyReward::COIN_SECONDS);
     EXPECT_EQ(creature.type, RewardType::creature);
     EXPECT_EQ(creature.level, 9);
-    const RewardModel none = UIDailyReward::rewardOf({static_cast<UIDailyReward::DailyRewardType>(42), 1}, 1, 1, 1);
+    const RewardModel none =
+        UIDailyReward::rewardOf({static_cast<UIDailyReward::DailyRewardType>(42), 1}, 1, 1, 1);
     EXPECT_EQ(none.type, RewardType::none);
 }
 
