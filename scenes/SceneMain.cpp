@@ -56,7 +56,7 @@ using Engine::Vector2;
 
 using Geometry = BoardGeometry;
 
-constexpr Vector2 kAreaSize{4.0f, 6.0f};
+constexpr Vector2 kAreaSize{Geometry::AREA_WIDTH, Geometry::AREA_HEIGHT};
 constexpr Vector2 kAreaOffset{0.0f, -0.3f};
 constexpr Vector2 kFirstEggAreaCentre{0.15f, 0.35f};
 constexpr Vector2 kFirstEggAreaSize{3.4f, 1.6f};

@@ -10,6 +10,8 @@
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
+#include "ui/boosters/UIPanelBoosters.h"
+#include "ui/shuttle/UIShuttle.h"
 
 namespace Scenes::SceneMainBalance {
 namespace {
@@ -62,7 +64,39 @@ void eachValue(const Balance& b, Controller& gc, Combo* combo, Visit&& visit) {
     if (combo) visit("ComboLine.comboMaxTaps", combo->comboMaxTaps, b.comboMaxTaps);
 }
 
+// The booster pack panel's prices in gems: a common pack costs about what a day of play earns in
+// gems, an epic pack two and a half times that; ten at once save a tenth.
+struct BoosterPrices {
+    int priceCommon = 200;
+    int priceEpic = 500;
+    int priceCommon10 = 1800;
+    int priceEpic10 = 4500;
+};
+
+// The shuttle window's warps.
+struct ShuttleBalance {
+    // A whole eight-hour warp costs twice the first stage's instant finish; the price falls with the
+    // flight's progress, so a warp near the end stays cheap.
+    int warpGemsCost = 200;
+    // The video warp takes two hours off, and its label says so.
+    int warpAdHours = 2;
+};
+
 }  // namespace
+
+void applyBoosterPrices(UIPanelBoosters& inPanel) {
+    const BoosterPrices prices;
+    inPanel.priceCommon = prices.priceCommon;
+    inPanel.priceEpic = prices.priceEpic;
+    inPanel.priceCommon10 = prices.priceCommon10;
+    inPanel.priceEpic10 = prices.priceEpic10;
+}
+
+void apply(UIShuttle& inShuttle) {
+    const ShuttleBalance b;
+    inShuttle.warpGemsCost = b.warpGemsCost;
+    inShuttle.warpAdHours = b.warpAdHours;
+}
 
 void apply(GameController& inController, ComboLine& inCombo) {
     eachValue(Balance{}, inController, &inCombo,

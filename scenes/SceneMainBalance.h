@@ -2,6 +2,8 @@
 
 class ComboLine;
 class GameController;
+class UIPanelBoosters;
+class UIShuttle;
 
 namespace Scenes {
 class SceneBindings;
@@ -12,8 +14,14 @@ namespace Scenes::SceneMainBalance {
 // Sets every balance value that the game scene gives the board (and its combo bar).
 void apply(GameController& inController, ComboLine& inCombo);
 
+// Sets the shuttle window's warp prices and labels.
+void apply(UIShuttle& inShuttle);
+
 // Adds to the scene's binding list that the board (and the combo bar, when there is one) holds every
 // value of the table, and that the table has a value for every world where the board asks per world.
 void require(SceneBindings& outBindings, const GameController& inController, const ComboLine* inCombo);
+
+// Sets the booster pack panel's prices in gems.
+void applyBoosterPrices(UIPanelBoosters& inPanel);
 
 }  // namespace Scenes::SceneMainBalance

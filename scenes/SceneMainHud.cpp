@@ -18,12 +18,14 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainBoosts.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainQuests.h"
 #include "scenes/SceneMainRewards.h"
 #include "scenes/SceneMainShop.h"
+#include "scenes/SceneMainShuttle.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainUpgrades.h"
 #include "ui/boosts/UIBoostX2.h"
@@ -481,9 +483,10 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiPrivacyCCPA = H::refOf(window<UIPrivacyCCPA>(w, "ui_title_privacy"));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
+    SceneMainBoosters::build(collections);
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
-    ui.uiShuttle = H::refOf(window<UIShuttle>(w, "ui_title_shuttle"));
+    ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
     ui.gemsValueLabText = gemCounter(lab);
     ui.uiLaboratory = H::refOf(lab);
@@ -735,6 +738,8 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
     SceneMainQuests::require(out, hud.uiMessageQuest.get());
+    SceneMainBoosters::require(out, hud.uiCollections.get());
+    SceneMainShuttle::require(out, hud.uiShuttle.get());
     SceneMainBoosts::require(out, hud);
     SceneMainRewards::require(out, hud);
 }

@@ -43,7 +43,7 @@ Engine::Prefab creature(int inLevel, BranchType inBranch, bool inSkin) {
     const std::string name = inLevel == 0 ? "Egg" : "Creature_L" + std::to_string(inLevel);
     return {name, [inLevel, spriteName](Engine::GameObject& root) {
                 sprite(root, spriteName, "Creatures", 0);
-                const float size = inLevel == 0 ? EGG_SIZE : CREATURE_SIZE;
+                const float size = inLevel == 0 ? BoardGeometry::EGG_SIZE : BoardGeometry::CREATURE_SIZE;
                 root.AddComponent<Engine::BoxCollider2D>().size = {size, size};
                 auto& body = root.AddComponent<Engine::Animator>(bodyStates());
                 Engine::GameObject& moveFX = child(root, "MoveFX", false);
@@ -95,7 +95,7 @@ Engine::Prefab coinText() {
                 auto& rect = Engine::RectTransform::of(root);
                 rect.setSizeDelta({400.0f, 80.0f});
                 auto& text = root.AddComponent<Engine::Text>();
-                text.setFontSize(48);
+                text.setFontSize(30);  // smaller than a creature, so a tap's income does not hide the board
                 text.setColor({1.0f, 0.85f, 0.2f, 1.0f});
                 text.setAlignment(Engine::TextAnchor::MiddleCenter);
                 text.setRaycastTarget(false);

@@ -21,8 +21,4 @@ Engine::Prefab coin();
 Engine::Prefab coinText();
 Engine::Prefab vaultGem();
 
-// Largest extent of a creature, in world units: the board keeps creatures under 2 units.
-inline constexpr float CREATURE_SIZE = 1.4f;
-inline constexpr float EGG_SIZE = 0.9f;
-
 }  // namespace Scenes::SceneMainTemplates

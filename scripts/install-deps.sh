@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libspdlog-dev libfmt-dev nlohmann-json3-dev libtweeny-dev
-    libcurl4-openssl-dev libssl-dev
+    libcurl4-openssl-dev libssl-dev libre2-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei xvfb xauth

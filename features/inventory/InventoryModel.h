@@ -8,30 +8,16 @@
 struct InventoryModel {
     std::vector<Item> items;
 
-    // One more of a matching stack, or a new stack of at least one.
-    void Add(Item inItem) {
-        for (Item& stack : items) {
-            if (stack.match(inItem)) {
-                stack.value += 1;
-                return;
-            }
-        }
-        if (inItem.value == 0) inItem.value = 1;
-        items.push_back(inItem);
-    }
+    // One more of a matching stack (whatever the item's own value), or a new stack of at least one.
+    void Add(Item inItem);
+    // One less of the matching stack, which goes when it is empty; false when there is none to spend.
+    bool Spent(const Item& inItem);
+    void remove(const Item& inItem);
+    int Count() const { return static_cast<int>(items.size()); }
 
     // The matching stack of an item kind and level, or null.
-    const Item* getItem(ItemEnum inId, int inEvoLevel) const {
-        Item wanted(inId, 0);
-        wanted.evoLevel = inEvoLevel;
-        for (const Item& stack : items)
-            if (stack.match(wanted)) return &stack;
-        return nullptr;
-    }
-    int getItemCount(ItemEnum inId, int inEvoLevel) const {
-        const Item* stack = getItem(inId, inEvoLevel);
-        return stack ? stack->value : 0;
-    }
+    const Item* getItem(ItemEnum inId, int inEvoLevel) const;
+    int getItemCount(ItemEnum inId, int inEvoLevel) const;
 
     template <class V>
     void fields(V& v) {

@@ -11,7 +11,7 @@ struct Item {
     int value = 0;     // items in the stack
     int evoLevel = 0;  // creature level, an egg's biome, 0 for packs
 
-    Item() = default;
+    Item() = default;  // id 1, the rest zero
     // The type follows from the id.
     Item(ItemEnum inId, int inValue) : type(typeOf(inId)), id(inId), value(inValue) {}
 
@@ -33,6 +33,9 @@ struct Item {
         creature.evoLevel = inLevel;
         return creature;
     }
+
+    // A booster pack item.
+    static Item getBooster(ItemEnum inId, int inValue) { return Item(inId, inValue); }
 
     // An egg of a random biome (one of the three).
     static Item getRandomEgg(int inValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/BoardGeometry.h"
 #include "game/board/BranchType.h"
 
 // The skins owned of one level and branch.
@@ -9,10 +10,23 @@ struct SkinModel {
     int value = 0;  // skins owned
     bool visible = true;
 
-    // A new record; a skin of level 30 or below is always kept under science.
-    static SkinModel createSkin(int inLevel, BranchType inBranch) {
-        return SkinModel{inLevel <= 30 ? BranchType::science : inBranch, inLevel, 0, true};
+    SkinModel() = default;
+    // A skin of level 30 or below is always kept under science.
+    SkinModel(int inLevel, BranchType inBranch) : branch(branchOf(inLevel, inBranch)), evoLevel(inLevel) {}
+    // A record as read back; the branch is taken as it is.
+    SkinModel(BranchType inBranch, int inLevel, int inValue, bool inVisible)
+        : branch(inBranch), evoLevel(inLevel), value(inValue), visible(inVisible) {}
+
+    static SkinModel createSkin(int inLevel, BranchType inBranch) { return SkinModel(inLevel, inBranch); }
+
+    static BranchType branchOf(int inLevel, BranchType inBranch) {
+        return inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? BranchType::science : inBranch;
     }
+    // The lookup key of a level and branch.
+    static int getHash(int inLevel, BranchType inBranch) {
+        return static_cast<int>(inBranch) | (inLevel << 2);
+    }
+    int hash() const { return getHash(evoLevel, branch); }
 
     // The same record: level and branch agree.
     bool match(const SkinModel& other) const { return branch == other.branch && evoLevel == other.evoLevel; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Task kinds of quests and shuttle stages.
 enum class TaskType : std::int32_t {
@@ -17,3 +20,12 @@ enum class TaskType : std::int32_t {
     coins = 10,
     shuttleFuel = 11,
 };
+
+// The kind's name, for debug texts.
+constexpr std::string_view taskTypeName(TaskType inType) {
+    constexpr std::array<std::string_view, 12> names = {"none",  "eggs",         "clicks",   "buyEvos",
+                                                        "combo", "era",          "upgrades", "boosts",
+                                                        "merge", "upgradesEpic", "coins",    "shuttleFuel"};
+    const auto i = static_cast<std::size_t>(inType);
+    return i < names.size() ? names[i] : std::string_view("?");
+}

@@ -20,4 +20,13 @@ struct BoardGeometry {
     // BRANCH_OFFSET to the side (culture right, war left), and the board slides them into view.
     static constexpr float WORLD_HEIGHT = 30.0f;
     static constexpr float BRANCH_OFFSET = 15.0f;
+
+    // A world's wander area and the largest extent of a creature and of an egg in it, in scene units.
+    // The sprite table draws creatures and eggs at these sizes. A full row of creatures covers about
+    // two thirds of the area, so a full world shows every creature and its number with little overlap.
+    static constexpr float AREA_WIDTH = 4.0f;
+    static constexpr float AREA_HEIGHT = 6.0f;
+    static constexpr float CREATURE_SIZE = 0.9f;
+    static constexpr float EGG_SIZE = 0.65f;
+    static_assert(SLOTS * CREATURE_SIZE * CREATURE_SIZE <= 0.85f * AREA_WIDTH * AREA_HEIGHT);
 };

@@ -2,6 +2,7 @@
 // offline time on start and resume, the time warp, and every income and gain.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "features/calendar/DailyRewardController.h"
 #include "features/laboratory/LabController.h"
@@ -66,6 +67,15 @@ void resizeTo(std::vector<T>& inArray, int inSize) {
 
 void clearAll(std::vector<bool>& inArray) {
     std::fill(inArray.begin(), inArray.end(), false);
+}
+
+// The whole seconds from one tick count to another, saturating: a damaged saved time cannot wrap the span.
+std::int64_t secondsSince(std::int64_t inThenTicks, std::int64_t inNowTicks) {
+    std::int64_t span = 0;
+    if (__builtin_sub_overflow(inNowTicks, inThenTicks, &span))
+        span = inNowTicks < inThenTicks ? std::numeric_limits<std::int64_t>::min()
+                                        : std::numeric_limits<std::int64_t>::max();
+    return span / kTicksPerSecond;
 }
 
 }  // namespace
@@ -400,8 +410,7 @@ void GameController::OnApplicationQuit() {
 void GameController::RefreshAfterSleep() {
     PersistentData& data = *_dataManager;
     GM::sendMail(MailEnum::BEFORE_REFRESH_AFTER_SLEEP);
-    const std::int64_t seconds =
-        (Engine::Clock::current().localTicks() - data.lastLoginTime) / kTicksPerSecond;
+    const std::int64_t seconds = secondsSince(data.lastLoginTime, Engine::Clock::current().localTicks());
     Engine::Log::info("Last activity was {} seconds ago", seconds);
     offlineTimeInSeconds = std::max<std::int64_t>(0, seconds);
     if (!data.firstEggClicked) return;

@@ -51,7 +51,9 @@ bool LoadOperation::isReadableText(std::string_view inJson) {
     return Engine::Json::isValid(inJson);  // also refuses texts nested too deep
 }
 
-std::shared_ptr<PersistentData> LoadOperation::readRecord(std::string_view inJson, std::string& outFailure) {
+std::shared_ptr<PersistentData> LoadOperation::readRecord(std::string_view inJson, std::string& outFailure,
+                                                          bool* outRepaired) {
+    if (outRepaired) *outRepaired = false;
     if (inJson.empty()) {
         outFailure = "Json is empty";
         return nullptr;
@@ -72,6 +74,7 @@ std::shared_ptr<PersistentData> LoadOperation::readRecord(std::string_view inJso
     const auto changes = Vellicor::Models::PersistentDataNormaliser::normalise(*record);
     if (!changes.empty())
         Engine::Log::warning("saved record repaired: {} changes: {}", changes.size(), summary(changes));
+    if (outRepaired) *outRepaired = !report.skipped.empty() || !changes.empty();
     record->infoLoaded.IsLoaded = true;
     return record;
 }

@@ -30,9 +30,11 @@ public:
     // operation's copy. A text that cannot be read leaves a fresh record as the copy and returns false.
     bool jsonToData(std::string_view inJson);
 
-    // The same without publishing: the read record, or null with the reason.
+    // The same without publishing: the read record, or null with the reason. `outRepaired` (when given)
+    // tells whether values had to be skipped or repaired, so the text is not all in the record.
     static std::shared_ptr<Vellicor::Models::PersistentData> readRecord(std::string_view inJson,
-                                                                        std::string& outFailure);
+                                                                        std::string& outFailure,
+                                                                        bool* outRepaired = nullptr);
     // Whether the load would take this text as a record, checked without building it.
     static bool isReadableText(std::string_view inJson);
     // A fresh record as every storage starts one: constructor, then init.

@@ -34,23 +34,27 @@ bool LocalController::Load::readFile(const std::string& inPath, std::string& out
     }
     outText = std::move(*text);
     std::string failure;
-    auto record = readRecord(outText, failure);
+    bool repaired = false;
+    auto record = readRecord(outText, failure, &repaired);
     if (!record) {
         Engine::Log::warning("Persistent data corrupted {}: {}", inPath, failure);
         return false;
     }
+    // The first save writes the repaired record over the file: the player's text is kept first.
+    if (repaired) keepAside(inPath, outText, "repaired");
     Data(std::move(record));
     return true;
 }
 
-void LocalController::Load::keepAside(const std::string& inPath, const std::string& inText) {
+void LocalController::Load::keepAside(const std::string& inPath, const std::string& inText,
+                                      const char* inWhy) {
     if (inText.empty()) return;
     const auto now = static_cast<std::int64_t>(std::floor(Engine::Clock::current().unixSeconds()));
     std::string aside = fmt::format("{}.bad-{}", inPath, now);
     for (int n = 2; owner_.files_.exists(aside); ++n)
         aside = fmt::format("{}.bad-{}-{}", inPath, now, n);
     if (owner_.files_.write(aside, inText))
-        Engine::Log::warning("kept the unreadable {} as {}", inPath, aside);
+        Engine::Log::warning("kept the {} {} as {}", inWhy, inPath, aside);
 }
 
 void LocalController::Load::operation() {
@@ -63,8 +67,8 @@ void LocalController::Load::operation() {
         if (ok) owner_.files_.copy(owner_._tempFileName, owner_._fileName);
     }
     if (!ok) {
-        keepAside(owner_._fileName, stateText);
-        keepAside(owner_._tempFileName, tempText);
+        keepAside(owner_._fileName, stateText, "unreadable");
+        keepAside(owner_._tempFileName, tempText, "unreadable");
         Data(nullptr);
     }
     stop(ok);

@@ -44,7 +44,8 @@ protected:
 private:
     // The record of one file, or null; `outText` keeps what was read.
     bool readFile(const std::string& inPath, std::string& outText);
-    void keepAside(const std::string& inPath, const std::string& inText);
+    // Keeps a copy of the text beside the file, named for the time, and logs why (`inWhy`).
+    void keepAside(const std::string& inPath, const std::string& inText, const char* inWhy);
 
     LocalController& owner_;
 };

@@ -7,6 +7,7 @@
 #include "features/calendar/EventModel.h"
 #include "features/incubator/IncubatorModel.h"
 #include "features/inventory/InventoryModel.h"
+#include "features/inventory/OpenedBoosterPack.h"
 #include "features/inventory/SkinsModel.h"
 #include "features/offers/OfferModel.h"
 #include "features/shuttle/ShuttleModel.h"
@@ -199,6 +200,7 @@ public:
     std::vector<OfferModel> listOffers;
     int comboBonus = 0;
     int openBoosters = 0;
+    OpenedBoosterPack openedBoosterPack;
     int totalCredits = 0;
     bool firstCalcCredits = true;
     int firstTimePurchase = 0;
@@ -315,6 +317,7 @@ public:
         v("listOffers", listOffers);
         v("comboBonus", comboBonus);
         v("openBoosters", openBoosters);
+        v("openedBoosterPack", openedBoosterPack);
         v("totalCredits", totalCredits);
         v("firstCalcCredits", firstCalcCredits);
         v("firstTimePurchase", firstTimePurchase);

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "features/inventory/BoosterPackModel.h"
 #include "game/save/PersistentData.h"
 
 namespace Vellicor::Models {
@@ -246,6 +247,31 @@ void fixZoo(Fixer& fix, PersistentData& d) {
         fix.clamp(at("zooUnlock", i), d.zooUnlock[i], 0, 4);
 }
 
+// An opened pack whose items cannot be read is given back as an unopened pack of its kind.
+void fixOpenedPack(Fixer& fix, PersistentData& d) {
+    OpenedBoosterPack& pack = d.openedBoosterPack;
+    const bool isPack = pack.id == ItemEnum::BOOSTER_PACK_COMMON || pack.id == ItemEnum::BOOSTER_PACK_EPIC;
+    if (!pack.waiting() && pack.id == ItemEnum::none) return;
+    if (!isPack || pack.items.size() != static_cast<std::size_t>(BoosterPackModel::ITEMS)) {
+        fix.changes.push_back(fmt::format("openedBoosterPack: pack {} with {} items unreadable{}",
+                                          static_cast<int>(pack.id), pack.items.size(),
+                                          isPack ? ", given back unopened" : ", dropped"));
+        if (isPack) d.inventory.Add(Item::getBooster(pack.id, 1));
+        pack = OpenedBoosterPack{};
+        return;
+    }
+    for (std::size_t i = 0; i < pack.items.size(); ++i) {
+        BoosterPackItem& item = pack.items[i];
+        fix.clampEnum(at("openedBoosterPack.items", i, ".type"), item.type, RewardType::none,
+                      RewardType::coinspack);
+        fix.clampEnum(at("openedBoosterPack.items", i, ".typeSkin"), item.typeSkin, BranchType::science,
+                      BranchType::war);
+        const bool level = item.type == RewardType::skin || item.type == RewardType::creature;
+        fix.clamp(at("openedBoosterPack.items", i, ".value"), item.value, level ? 1 : 0,
+                  level ? N::MAX_LEVEL : N::MAX_STACK);
+    }
+}
+
 void fixInventory(Fixer& fix, PersistentData& d) {
     auto& items = d.inventory.items;
     fix.dropIf("inventory.items", items,
@@ -253,7 +279,12 @@ void fixInventory(Fixer& fix, PersistentData& d) {
     fix.cap("inventory.items", items, N::MAX_ITEMS);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
-        fix.clampEnum(at("inventory.items", i, ".type"), item.type, TypeItem::none, TypeItem::creature);
+        // The class follows from the kind; a stack of another class would never be found again.
+        if (const TypeItem type = Item::typeOf(item.id); item.type != type) {
+            fix.changes.push_back(fmt::format("{}: {} made {}", at("inventory.items", i, ".type")(),
+                                              static_cast<int>(item.type), static_cast<int>(type)));
+            item.type = type;
+        }
         fix.clamp(at("inventory.items", i, ".value"), item.value, 0, N::MAX_STACK);
         const int maxLevel = item.id == ItemEnum::EGG ? 2 : N::MAX_LEVEL;
         fix.clamp(at("inventory.items", i, ".evoLevel"), item.evoLevel, 0, maxLevel);
@@ -272,6 +303,7 @@ void fixInventory(Fixer& fix, PersistentData& d) {
         }
         fix.clamp(at("skins.items", i, ".value"), skin.value, 0, N::MAX_STACK);
     }
+    fixOpenedPack(fix, d);
     for (auto [name, counts] :
          std::initializer_list<Named<std::array<int, 8>>>{{"skins.collected", &skins.collected},
                                                           {"skins.collectedWar", &skins.collectedWar},
@@ -299,6 +331,48 @@ void fixOffers(Fixer& fix, PersistentData& d) {
             fix.clamp(at(rewardsPath, r, ".level"), reward.level, -N::MAX_LEVEL, N::MAX_LEVEL);
         }
     }
+}
+
+// Money and counters that only ever grow from zero: a negative one is damage, shown and saved back
+// otherwise.
+void fixMoney(Fixer& fix, PersistentData& d) {
+    float coins = d.Coins();
+    fix.atLeastZero("coins", coins);
+    if (coins != d.Coins()) d.Coins(coins);
+    const std::array<Named<int>, 12> counts{{{"gems", &d.gems},
+                                             {"gemsPurchased", &d.gemsPurchased},
+                                             {"gemsMaxValueOwned", &d.gemsMaxValueOwned},
+                                             {"gemsGainedTotal", &d.gemsGainedTotal},
+                                             {"gemsSpentTotal", &d.gemsSpentTotal},
+                                             {"cheatedGems", &d.cheatedGems},
+                                             {"dnaBankValue", &d.dnaBankValue},
+                                             {"dnaBankLevel", &d.dnaBankLevel},
+                                             {"goldDNA", &d.goldDNA},
+                                             {"goldDNAActive", &d.goldDNAActive},
+                                             {"worldResets", &d.worldResets},
+                                             {"launchedTimes", &d.launchedTimes}}};
+    for (const auto& [name, value] : counts)
+        fix.atLeastZero(name, *value);
+    const std::array<Named<float>, 6> amounts{{{"coinsPS", &d.coinsPS},
+                                               {"alienDNA", &d.alienDNA},
+                                               {"alienDNAPS", &d.alienDNAPS},
+                                               {"alienDNAStored", &d.alienDNAStored},
+                                               {"cheatedCoins", &d.cheatedCoins},
+                                               {"timePlayed", &d.timePlayed}}};
+    for (const auto& [name, value] : amounts)
+        fix.atLeastZero(name, *value);
+}
+
+// Saved times outside the years 1970 to 9999 are no real times, and spans taken from them overflow.
+void fixTimes(Fixer& fix, PersistentData& d) {
+    // 0 stays: it is a new record's "never".
+    fix.clamp("lastLoginTime", d.lastLoginTime, std::int64_t{0}, N::MAX_TICKS);
+    fix.clamp("timeStartPlay", d.timeStartPlay, std::int64_t{0}, N::MAX_UNIX_SECONDS);
+    fix.clamp("lastUnixTime", d.lastUnixTime, std::int64_t{0}, N::MAX_UNIX_SECONDS);
+    fix.clamp("lastDay", d.lastDay, std::int64_t{0}, N::MAX_UNIX_SECONDS / 86400);
+    for (std::size_t i = 0; i < d.listOffers.size(); ++i)
+        fix.clamp(at("listOffers", i, ".timeLeft"), d.listOffers[i].timeLeft, std::int64_t{0},
+                  N::MAX_UNIX_SECONDS);
 }
 
 void fixShuttleAndIncubators(Fixer& fix, PersistentData& d) {
@@ -357,6 +431,8 @@ std::vector<std::string> PersistentDataNormaliser::normalise(PersistentData& d) 
     fixInventory(fix, d);
     fixOffers(fix, d);
     fixShuttleAndIncubators(fix, d);
+    fixMoney(fix, d);
+    fixTimes(fix, d);
     return std::move(fix.changes);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     static constexpr std::size_t MAX_VERSION_TEXT = 32;
     static constexpr std::size_t MAX_SHORT_TEXT = 64;
     static constexpr std::size_t MAX_TEXT = 256;
+    // 9999-12-31 23:59:59 UTC, the last second a saved time may name.
+    static constexpr std::int64_t MAX_UNIX_SECONDS = 253'402'300'799;
+    static constexpr std::int64_t MAX_TICKS = 621'355'968'000'000'000 + MAX_UNIX_SECONDS * 10'000'000;
 
     static std::vector<std::string> normalise(PersistentData& inData);
 };

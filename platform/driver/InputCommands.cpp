@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <ostream>
-#include <regex>
 
+#include <re2/re2.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Runtime.h"
@@ -151,18 +151,23 @@ void addKeyAndAppCommands(ScriptDriver& driver) {
     });
 }
 
+// A longer pattern is refused rather than compiled.
+constexpr std::size_t MAX_PATTERN = 1000;
+
 void addLookCommands(ScriptDriver& driver) {
     driver.addCommand("find", [](ScriptDriver& d, const Args& a, std::ostream& out) {
         if (a.size() != 1) throw ScriptError("usage: find PATTERN");
-        std::regex pattern;
-        try {
-            pattern = std::regex(a[0], std::regex::icase | std::regex::ECMAScript);
-        } catch (const std::regex_error& e) {
-            throw ScriptError(std::string("bad pattern: ") + e.what());
-        }
+        if (a[0].size() > MAX_PATTERN)
+            throw ScriptError("patterns are at most " + std::to_string(MAX_PATTERN) + " characters");
+        // Matching in linear time without recursion: no pattern can hang the driver or use up its stack.
+        RE2::Options options;
+        options.set_case_sensitive(false);
+        options.set_log_errors(false);
+        const RE2 pattern(a[0], options);
+        if (!pattern.ok()) throw ScriptError("bad pattern: " + pattern.error());
         for (GameObject* root : d.runtime().rootObjects())
             visit(*root, [&](GameObject& o) {
-                if (o.activeInHierarchy() && std::regex_search(o.path(), pattern)) out << o.path() << "\n";
+                if (o.activeInHierarchy() && RE2::PartialMatch(o.path(), pattern)) out << o.path() << "\n";
             });
     });
     driver.addCommand("dump", [](ScriptDriver& d, const Args& a, std::ostream& out) {

@@ -60,7 +60,19 @@ public:
     const std::vector<DumpExtra>& dumpExtras() const { return dumpExtras_; }
 
     static Args split(const std::string& line);
+    // Throws unless the time (UTC seconds) lies in the years 1970 to 9999.
+    static void refuseOutsideYears(double unixSeconds);
+    // A decimal number as scripts write it: an optional sign, digits and an optional fraction. Hex,
+    // exponents, infinities and trailing text are refused.
     static double toNumber(const std::string& text, const char* what);
+    // A whole count in decimal digits, 0 to `limit`.
+    static long long toCount(const std::string& text, const char* what, long long limit);
+
+    // The most one command runs: about 46 hours of frames. A larger count is refused, not cut.
+    static constexpr long long MAX_FRAMES = 10'000'000;
+    static constexpr double MAX_SECONDS = static_cast<double>(MAX_FRAMES) / 60.0;
+    // The fake clock stays inside the years 1970 to 9999.
+    static constexpr double MAX_CLOCK_SECONDS = 253'402'300'799.0;  // 9999-12-31 23:59:59 UTC
 
 private:
     void addBuiltins();

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 namespace Engine {
@@ -77,7 +77,8 @@ bool Log::openFile(const std::string& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     try {
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        // A few files of a megabyte: a game started every day never fills the disk with its log.
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, FILE_BYTES, FILE_COUNT);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l: %v");
         replaceSink(s.file, file);
         s.file = file;
@@ -86,6 +87,13 @@ bool Log::openFile(const std::string& path) {
         s.logger->error("cannot open log file {}: {}", path, e.what());
         return false;
     }
+}
+
+void Log::closeFile() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    replaceSink(s.file, nullptr);
+    s.file = nullptr;
 }
 
 void Log::setConsole(bool enabled) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +43,14 @@ public:
         fatal(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
 
-    // Also writes every line to this file (appending). Returns false when it cannot be opened.
+    // Also writes every line to this file (appending). Once it holds FILE_BYTES it is renamed with ".1"
+    // before its extension ("vellicor.1.log"; older ones move up to FILE_COUNT, the oldest is dropped).
+    // Returns false when it cannot be opened.
     static bool openFile(const std::string& path);
+    // Stops writing to the file.
+    static void closeFile();
+    static constexpr std::size_t FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t FILE_COUNT = 3;
     static void setConsole(bool enabled);
 
     static void addSink(std::shared_ptr<spdlog::sinks::sink> sink);

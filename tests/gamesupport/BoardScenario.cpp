@@ -53,37 +53,58 @@ int count(const PersistentData& inData, int inWorld, int inLevel) {
 
 BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay,
                              std::unique_ptr<Engine::Backend> inBackend)
-    : ownDir_(std::make_unique<TestSupport::TempDir>()) {
+    : ownDir_(std::make_unique<TestSupport::TempDir>()), dataDir_(ownDir_->path()) {
+    launch(0, std::move(inBackend));
     // A fresh folder always gets a record, seeded or not.
-    const Seed seed = inSeed ? inSeed : [](PersistentData&) {};
-    start(ownDir_->path(), seed, inPastFirstPlay, std::move(inBackend));
+    writeRecord(inSeed ? inSeed : [](PersistentData&) {}, inPastFirstPlay);
+    startScene();
 }
 
-BoardScenario::BoardScenario(const std::string& inDataDir, const Seed& inSeed) {
-    start(inDataDir, inSeed, true, nullptr);
+BoardScenario::BoardScenario(const std::string& inDataDir, const Seed& inSeed) : dataDir_(inDataDir) {
+    launch(0, nullptr);
+    if (inSeed) writeRecord(inSeed, true);
+    startScene();
 }
 
-void BoardScenario::start(const std::string& inDataDir, const Seed& inSeed, bool inPastFirstPlay,
-                          std::unique_ptr<Engine::Backend> inBackend) {
+void BoardScenario::writeRecord(const Seed& inSeed, bool inPastFirstPlay) {
+    Engine::Runtime& rt = host_->runtime();
+    auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
+    inSeed(*seeded);
+    rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
+}
+
+void BoardScenario::launch(int inHoursLater, std::unique_ptr<Engine::Backend> inBackend) {
     Engine::EngineOptions options;
     options.headless = !inBackend;
-    options.dataDir = inDataDir;
-    options.seed = 20260101u;
+    options.dataDir = dataDir_;
+    options.seed = 20260101u + static_cast<std::uint32_t>(starts_++);
     Engine::DateTime start;
     Engine::DateTime::TryParseIso("2026-03-01T12:00:00", start);
-    options.clock = start;
+    options.clock = Engine::DateTime::FromUnixSeconds(start.UnixSeconds() + 3600.0 * inHoursLater);
     host_ = std::make_unique<Scenes::GameHost>(options, std::move(inBackend));
+}
+
+void BoardScenario::startScene() {
     Engine::Runtime& rt = host_->runtime();
-    if (inSeed) {
-        auto seeded = record(rt.clock().localTicks(), inPastFirstPlay);
-        inSeed(*seeded);
-        rt.files().write(rt.files().persistentDataPath() + "/state.json", seeded->toJson());
-    }
     // What the loader leaves behind: the persistent manager object and the started flag.
     Engine::GameObject& manager = rt.createObject("PersistentManager");
     manager.AddComponent<PersistentDataManager>().coordinator()->StartGame(true);
     rt.loadScene("SceneMain");
     run("frames 1");
+}
+
+void BoardScenario::restart() {
+    host_.reset();
+    launch(starts_, nullptr);
+    startScene();
+}
+
+std::shared_ptr<PersistentData> BoardScenario::onDisk() {
+    Engine::Runtime& rt = host_->runtime();
+    const auto text = rt.files().read(rt.files().persistentDataPath() + "/state.json");
+    if (!text) return nullptr;
+    std::string failure;
+    return GameData::Controllers::Operations::LoadOperation::readRecord(*text, failure);
 }
 
 BoardScenario::~BoardScenario() = default;

@@ -25,12 +25,18 @@ public:
     // back-end (a window) the game draws and takes its input there; the clock stays a fake one.
     explicit BoardScenario(const Seed& inSeed, bool inPastFirstPlay = true,
                            std::unique_ptr<Engine::Backend> inBackend = nullptr);
-    // The game over a data folder the test keeps, for runs one after another: a seed writes a new record
+    // The game over a data folder the test keeps, for runs in other processes: a seed writes a new record
     // there, a null seed starts from what the last run left.
     BoardScenario(const std::string& inDataDir, const Seed& inSeed);
     ~BoardScenario();
     BoardScenario(const BoardScenario&) = delete;
     BoardScenario& operator=(const BoardScenario&) = delete;
+
+    // The game ends as a killed process does, with nothing more saved, and starts again an hour later
+    // over the same data folder (headless).
+    void restart();
+    // "/state.json" as it is now, without the save that a pause makes.
+    std::shared_ptr<PersistentData> onDisk();
 
     // Runs script lines (separated by newlines) and returns their answers.
     std::string run(const std::string& inScript);
@@ -45,10 +51,14 @@ public:
     Scenes::GameHost& host() { return *host_; }
 
 private:
-    void start(const std::string& inDataDir, const Seed& inSeed, bool inPastFirstPlay,
-               std::unique_ptr<Engine::Backend> inBackend);
+    // A new game host at `inHoursLater` past the first start; the saved record must be in place.
+    void launch(int inHoursLater, std::unique_ptr<Engine::Backend> inBackend);
+    void startScene();
+    void writeRecord(const Seed& inSeed, bool inPastFirstPlay);
 
-    std::unique_ptr<TestSupport::TempDir> ownDir_;
+    std::unique_ptr<TestSupport::TempDir> ownDir_;  // none when the test keeps the folder
+    std::string dataDir_;
+    int starts_ = 0;
     std::unique_ptr<Scenes::GameHost> host_;
 };
 

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "features/inventory/Item.h"
 #include "features/offers/OfferModel.h"
+#include "features/shuttle/ShuttleTaskManager.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
+#include "game/framework/GrandManager.h"
 #include "game/framework/Utils.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Runtime.h"
@@ -29,6 +32,7 @@
 #include "ui/rewards/UIInterstitialReward.h"
 #include "ui/rewards/UIPig.h"
 #include "ui/shops/UIBuyEvoWidget.h"
+#include "ui/shuttle/UIShuttle.h"
 #include "ui/upgrades/UIBuyUpgradeWidget.h"
 
 namespace {
@@ -342,6 +346,94 @@ TEST_F(ShopWindows, ABundleBoughtInTheGemShopWaitsAtTheStoresDialogAndBuyGrantsI
     const auto d = game_->saved();
     EXPECT_EQ(d->gemsPurchased, before + 788);
     EXPECT_EQ(d->purchaseLevel, 2);
+}
+
+// ---- the booster pack panel ----
+
+// A common pack to open in the collections window.
+class BoosterWindow : public ShopWindows {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        d.inventory.Add(Item::getBooster(ItemEnum::BOOSTER_PACK_COMMON, 1));
+    }
+};
+
+TEST_F(BoosterWindow, TheHudOpensThePanelAndTheScreenshotShowsTheFiveItemsOfTheOpenedPack) {
+    const std::string panel = kWindows + "UICollections/PanelBoosters";
+    clickOn("HUD/BottomPanel/ButtonCollections");
+    game_->run("seconds 0.5");
+    ASSERT_TRUE(game_->shown(panel + "/ButtonOpen"));
+    clickOn(panel + "/ButtonOpen");
+    game_->run("seconds 2.5");
+    ASSERT_TRUE(game_->shown(panel + "/Rewards/ButtonTake"));
+    // The inside of each slot, clear of its rounded frame's edges.
+    std::vector<SDL_Rect> slots;
+    for (int k = 0; k < 5; ++k) {
+        const SDL_Rect r = rectOf(panel + "/Rewards/Loot_" + std::to_string(k));
+        slots.push_back({r.x + r.w / 8, r.y + r.h / 8, r.w * 3 / 4, r.h * 3 / 4});
+    }
+    const Engine::SdlBackend::Picture revealed = shot();
+
+    // The same slots with the items' pictures and names taken away: their frames, and the board
+    // showing through them faintly.
+    for (int k = 0; k < 5; ++k) {
+        Engine::Transform& slot = runtime().find(panel + "/Rewards/Loot_" + std::to_string(k))->transform();
+        for (Engine::Transform* part : slot.children())
+            part->gameObject().SetActive(false);
+    }
+    const Engine::SdlBackend::Picture frames = shot();
+    // Each item brings its picture or icon and its name.
+    for (int k = 0; k < 5; ++k) {
+        const SDL_Rect& area = slots[static_cast<std::size_t>(k)];
+        EXPECT_GT(busyShare(revealed, area), busyShare(frames, area) + 0.1f) << "Loot_" << k;
+    }
+}
+
+// The shuttle programme under way: a level-42 creature started it, the science branch holds its share.
+class ShuttleWindow : public ShopWindows {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        BoardScenarioTest::knowUpTo(d, 42);
+        BoardScenarioTest::put(d, 6, 0, 42, BranchType::war);
+        d.shuttle.fuel = {64, 0, 0};
+    }
+
+    const std::string window = kWindows + "UIShuttle";
+};
+
+TEST_F(ShuttleWindow, OpensOnTheStagesUnderConstructionAndLaterOnTheFlight) {
+    // The start announced the programme; its message goes first.
+    ASSERT_TRUE(game_->shown(kWindows + "UIMessageTutorialShuttle"));
+    clickOn(kWindows + "UIMessageTutorialShuttle/ButtonClose");
+    clickOn("HUD/ButtonShuttle");
+    game_->run("seconds 0.5");
+    ASSERT_TRUE(game_->shown(window));
+    const std::string stages = window + "/Construction/Preparing/Stages";
+    ASSERT_TRUE(game_->shown(stages));
+    EXPECT_TRUE(game_->shown(window + "/Construction/Preparing/Progress/ButtonFinishInstant"));
+    EXPECT_FALSE(game_->shown(window + "/Space"));
+    EXPECT_GT(busyShare(shot(), rectOf(stages)), 0.3f) << "the seven stage pictures";
+
+    // Built, crewed and fuelled, then launched: the flight with its warps.
+    ShuttleTaskManager& tasks = Vellicor::Managers::GrandManager::ShuttleTaskManager();
+    ShuttleModel& shuttle = *ShuttleTaskManager::Shuttle();
+    for (int i = 0; i < ShuttleModel::MAX_STAGES; ++i)
+        while (shuttle.stages[static_cast<std::size_t>(i)].substageType != ShuttleSubstageEnum::completed)
+            tasks.clickCurrentTask(i);
+    shuttle.prepareToLaunch.cheatCompleted();
+    hud().uiShuttle->RefreshWidgets();
+    game_->run("frames 1");
+    const std::string launch = window + "/Construction/Preparing/Completed/ButtonLaunch";
+    ASSERT_TRUE(game_->shown(launch));
+    shot();
+    clickOn(launch);
+    game_->run("seconds 3.5");
+    const std::string flight = window + "/Space/FlightProgress";
+    ASSERT_TRUE(game_->shown(flight));
+    EXPECT_FALSE(game_->shown(stages));
+    EXPECT_GT(busyShare(shot(), rectOf(flight)), 0.3f) << "the flight's bar, time and warps";
 }
 
 // ---- boost and reward windows ----

@@ -77,9 +77,7 @@ void SdlDraw::sprites(Runtime& runtime) {
         const int flip = (r->flipX ? SDL_FLIP_HORIZONTAL : 0) | (r->flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -r->transform().eulerZ(), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-        if (!info.text.empty())
-            textInRect(info.text, "DejaVu Sans", static_cast<int>(h * 0.4f), true, dst, 0.5f, 0.5f, false,
-                       Engine::toSdl(times(info.textColor, {1, 1, 1, r->color.a})));
+        spriteText(info, dst, r->color.a);
     }
 }
 
@@ -174,9 +172,26 @@ void SdlDraw::image(const Image& img) {
         return;
     }
     SDL_RenderCopyF(renderer_, t, cut ? &src : nullptr, &dst);
-    if (!info.text.empty() && !cut)
+    if (!cut) spriteText(info, dst, color.a);
+}
+
+void SdlDraw::spriteText(const SpriteInfo& info, const SDL_FRect& dst, float alpha) {
+    if (info.text.empty()) return;
+    const float side = std::min(dst.w, dst.h);
+    if (info.textOutline.a <= 0.0f) {
         textInRect(info.text, "DejaVu Sans", static_cast<int>(dst.h * 0.4f), true, dst, 0.5f, 0.5f, false,
-                   Engine::toSdl(times(info.textColor, {1, 1, 1, color.a})));
+                   Engine::toSdl(times(info.textColor, {1, 1, 1, alpha})));
+        return;
+    }
+    // A number on a creature: smaller, low on the body, outlined so it reads on any colour.
+    const int size = std::max(6, static_cast<int>(side * (info.text.size() > 1 ? 0.36f : 0.4f)));
+    const auto r = fonts_.outlined("DejaVu Sans", size, true, info.text, Engine::toSdl(info.textColor),
+                                   Engine::toSdl(info.textOutline), std::max(1, size / 9));
+    if (!r.texture) return;
+    tint(r.texture, {255, 255, 255, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)});
+    const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+    const SDL_FRect at{dst.x + dst.w * info.textAt.x - w / 2, dst.y + dst.h * info.textAt.y - h / 2, w, h};
+    SDL_RenderCopyF(renderer_, r.texture, nullptr, &at);
 }
 
 void SdlDraw::dissolve(SDL_Texture* t, const SDL_FRect& dst, float amount) {

@@ -14,6 +14,7 @@ class SdlFonts;
 class SdlShapes;
 class Text;
 struct Rect;
+struct SpriteInfo;
 
 // Draws one frame of the running scene into the game's viewport: the 2D sprites through the main
 // camera, then every canvas in order. Screen coordinates of the engine run from the viewport's
@@ -33,6 +34,7 @@ private:
     void sprites(Runtime& runtime);
     void canvas(Canvas& canvas);
     void image(const Image& image);
+    void spriteText(const SpriteInfo& info, const SDL_FRect& dst, float alpha);
     void dissolve(SDL_Texture* texture, const SDL_FRect& dst, float amount);
     void text(const Text& text, float scale);
     void caret(const Graphic& field, float scale, double time);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -55,10 +56,10 @@ bool SdlFonts::locate(std::string& error) {
     return true;
 }
 
-TTF_Font* SdlFonts::font(const std::string& fontName, int pixelSize, bool bold) {
+TTF_Font* SdlFonts::font(const std::string& fontName, int pixelSize, bool bold, int outline) {
     const bool second = fontName.find("WenQuanYi") != std::string::npos;
-    const auto key =
-        std::make_tuple(second ? std::string("second") : std::string("main"), pixelSize, bold && !second);
+    const auto key = std::make_tuple(second ? std::string("second") : std::string("main"), pixelSize,
+                                     bold && !second, outline);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& path = second ? secondPath_ : (bold ? mainBoldPath_ : mainPath_);
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
@@ -67,6 +68,7 @@ TTF_Font* SdlFonts::font(const std::string& fontName, int pixelSize, bool bold) 
         return nullptr;
     }
     if (second && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[key] = f;
     return f;
 }
@@ -77,10 +79,7 @@ SdlFonts::Rendered SdlFonts::text(const std::string& fontName, int pixelSize, bo
     pixelSize = std::clamp(pixelSize, 4, 400);
     const std::string key =
         fmt::format("{}|{}|{}|{}|{}|{}", fontName, pixelSize, bold, wrapWidth, align, utf8);
-    if (auto it = texts_.find(key); it != texts_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.rendered;
-    }
+    if (const Rendered* hit = cached(key)) return *hit;
     TTF_Font* f = font(fontName, pixelSize, bold);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
@@ -94,6 +93,45 @@ SdlFonts::Rendered SdlFonts::text(const std::string& fontName, int pixelSize, bo
     if (!surface) return {};
     Rendered r{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
+    texts_[key] = {r, frame_};
+    return r;
+}
+
+SdlFonts::Rendered* SdlFonts::cached(const std::string& key) {
+    const auto it = texts_.find(key);
+    if (it == texts_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second.rendered;
+}
+
+SdlFonts::Rendered SdlFonts::outlined(const std::string& fontName, int pixelSize, bool bold,
+                                      const std::string& utf8, SDL_Color fill, SDL_Color outlineColor,
+                                      int outline) {
+    if (utf8.empty() || pixelSize <= 0) return {};
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    outline = std::clamp(outline, 1, pixelSize / 4 + 1);
+    const auto rgba = [](SDL_Color c) {
+        return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+               static_cast<std::uint32_t>(c.b) << 8 | c.a;
+    };
+    const std::string key = fmt::format("outlined|{}|{}|{}|{}|{:x}|{:x}|{}", fontName, pixelSize, bold,
+                                        outline, rgba(fill), rgba(outlineColor), utf8);
+    if (const Rendered* hit = cached(key)) return *hit;
+    TTF_Font* inner = font(fontName, pixelSize, bold);
+    TTF_Font* outer = font(fontName, pixelSize, bold, outline);
+    if (!inner || !outer) return {};
+    SDL_Surface* back = TTF_RenderUTF8_Blended(outer, utf8.c_str(), outlineColor);
+    SDL_Surface* front = TTF_RenderUTF8_Blended(inner, utf8.c_str(), fill);
+    Rendered r;
+    if (back && front) {
+        SDL_Rect at{outline, outline, front->w, front->h};
+        SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(front, nullptr, back, &at);
+        r = {SDL_CreateTextureFromSurface(renderer_, back), back->w, back->h};
+    }
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(front);
+    if (!r.texture) return {};
     texts_[key] = {r, frame_};
     return r;
 }

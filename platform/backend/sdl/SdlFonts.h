@@ -31,10 +31,15 @@ public:
     // `align`: 0 left, 1 centre, 2 right (for wrapped lines); wrapWidth 0: no wrapping.
     Rendered text(const std::string& fontName, int pixelSize, bool bold, const std::string& utf8,
                   int wrapWidth, int align);
+    // The text in its own colour inside an outline of another, `outline` pixels wide, in one texture
+    // (tint it with white and the alpha wanted).
+    Rendered outlined(const std::string& fontName, int pixelSize, bool bold, const std::string& utf8,
+                      SDL_Color fill, SDL_Color outlineColor, int outline);
     void endFrame();
 
 private:
-    TTF_Font* font(const std::string& fontName, int pixelSize, bool bold);
+    TTF_Font* font(const std::string& fontName, int pixelSize, bool bold, int outline = 0);
+    Rendered* cached(const std::string& key);
 
     struct CachedText {
         Rendered rendered;
@@ -42,7 +47,7 @@ private:
     };
     SDL_Renderer* renderer_;
     std::string mainPath_, mainBoldPath_, secondPath_;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> fonts_;
     std::map<std::string, CachedText> texts_;
     int frame_ = 0;
 };

@@ -31,12 +31,13 @@ SdlShapes::~SdlShapes() {
 
 SDL_Texture* SdlShapes::texture(const SpriteInfo& info, int width, int height) {
     const int w = bucket(width), h = bucket(height);
-    const Key key{static_cast<int>(info.shape), colorKey(info.color), w, h};
+    const int marks = (info.face ? 1 : 0) | (info.sparkle ? 2 : 0);
+    const Key key{static_cast<int>(info.shape), colorKey(info.color), colorKey(info.trim), marks, w, h};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    auto pixels = ShapeRaster::paint(info.shape, info.color, w, h);
+    auto pixels = ShapeRaster::paint(info, w, h);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-// Textures of placeholder pictures by shape, colour and pixel size; dropped when not drawn for a while.
+// Textures of placeholder pictures by look and pixel size, painted once; dropped when not drawn for a
+// while.
 class SdlShapes {
 public:
     explicit SdlShapes(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -21,7 +22,7 @@ public:
     void endFrame();
 
 private:
-    using Key = std::tuple<int, std::uint32_t, int, int>;
+    using Key = std::tuple<int, std::uint32_t, std::uint32_t, int, int, int>;
     struct Entry {
         SDL_Texture* texture;
         int lastUsed;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "features/shuttle/ShuttleTaskManager.h"
 #include "platform/log/LogCapture.h"
 #include "tests/gamesupport/BoardTestSupport.h"
 #include "ui/boosts/UIMergerSpeedup.h"
@@ -125,6 +126,8 @@ TEST(MergeTest, ANextWorldWithoutRoomOpensTheNoRoomPopupAndKeepsBoth) {
 
 TEST(MergeTest, TwoTopLevelCreaturesStartTheShuttleInsteadOfMerging) {
     BoardWorld world(pair(42, 6));
+    // The start found them and began the programme already; begin again without it.
+    Vellicor::Managers::GrandManager::ShuttleTaskManager().clearAllStage();
     Engine::LogCapture log;
     dropFirstOnSecond(world, 6);
     EXPECT_EQ(world.ofLevel(6, 42).size(), 2u);

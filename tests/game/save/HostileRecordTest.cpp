@@ -107,11 +107,34 @@ const std::vector<Hostile>& hostileRecords() {
          R"("lastLoginTime":1e30,"worldResets":2.5})",
          [](const PersistentData& d) {
              EXPECT_EQ(d.Coins(), std::numeric_limits<float>::max());
-             EXPECT_EQ(d.alienDNA, std::numeric_limits<float>::lowest());
+             EXPECT_EQ(d.alienDNA, 0.0f) << "no amount of alien DNA is below nothing";
              EXPECT_EQ(d.timePlayed, std::numeric_limits<float>::max());
              EXPECT_EQ(d.gems, 0);
              EXPECT_EQ(d.lastLoginTime, 0);
              EXPECT_EQ(d.worldResets, 0);
+         }},
+        {"negative money",
+         R"({"coins":-1e9,"gems":-5,"gemsPurchased":-3,"alienDNA":-2.5,"goldDNA":-1,"dnaBankValue":-7,)"
+         R"("coinsPS":-4,"timePlayed":-60})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.Coins(), 0.0f);
+             EXPECT_EQ(d.gems, 0);
+             EXPECT_EQ(d.gemsPurchased, 0);
+             EXPECT_EQ(d.alienDNA, 0.0f);
+             EXPECT_EQ(d.goldDNA, 0);
+             EXPECT_EQ(d.dnaBankValue, 0);
+             EXPECT_EQ(d.coinsPS, 0.0f);
+             EXPECT_EQ(d.timePlayed, 0.0f);
+         }},
+        {"times outside the years 1970 to 9999",
+         R"({"lastLoginTime":-9223372036854775808,"timeStartPlay":-5,"lastUnixTime":9223372036854775807,)"
+         R"("listOffers":[{"name":8,"timeLeft":9000000000000000000}]})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.lastLoginTime, 0);
+             EXPECT_EQ(d.timeStartPlay, 0);
+             EXPECT_EQ(d.lastUnixTime, N::MAX_UNIX_SECONDS);
+             ASSERT_EQ(d.listOffers.size(), 1u);
+             EXPECT_EQ(d.listOffers[0].timeLeft, N::MAX_UNIX_SECONDS);
          }},
         {"wrong types",
          R"({"gems":"lots","worldData":{},"inventory":[],"skins":7,"tutorialStep":true,)"
@@ -151,6 +174,37 @@ const std::vector<Hostile>& hostileRecords() {
              EXPECT_EQ(d.inventory.items[1].value, N::MAX_STACK);
              EXPECT_EQ(d.inventory.items[1].evoLevel, 0);
              EXPECT_EQ(d.inventory.items[1].type, TypeItem::creature);
+         }},
+        {"an item's class that its kind does not have",
+         R"({"inventory":{"items":[{"id":2,"type":0,"value":3},{"id":6,"type":2,"value":1,"evoLevel":1}]}})",
+         [](const PersistentData& d) {
+             EXPECT_EQ(d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_COMMON, 0), 3);
+             EXPECT_EQ(d.inventory.items[1].type, TypeItem::none) << "eggs have no class of their own";
+         }},
+        {"an opened pack that cannot be read goes back unopened",
+         R"({"inventory":{"items":[{"id":3,"type":2,"value":1}]},)"
+         R"("openedBoosterPack":{"id":3,"items":[{"type":11,"value":33}]}})",
+         [](const PersistentData& d) {
+             EXPECT_FALSE(d.openedBoosterPack.waiting());
+             EXPECT_EQ(d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_EPIC, 0), 2);
+         }},
+        {"an opened pack's items out of range",
+         R"({"openedBoosterPack":{"id":2,"items":[{"type":11,"value":0,"typeSkin":9},{"type":99,"value":5},)"
+         R"({"type":4,"value":77},{"type":5,"value":-4},{"type":6,"value":700}]}})",
+         [](const PersistentData& d) {
+             const auto& items = d.openedBoosterPack.items;
+             ASSERT_EQ(items.size(), 5u);
+             EXPECT_EQ(items[0].value, 1) << "no skin below level 1";
+             EXPECT_EQ(items[0].typeSkin, BranchType::war);
+             EXPECT_EQ(items[1].type, RewardType::coinspack);
+             EXPECT_EQ(items[2].value, N::MAX_LEVEL);
+             EXPECT_EQ(items[3].value, 0);
+             EXPECT_EQ(items[4].value, 700);
+         }},
+        {"an opened pack of no pack kind", R"({"openedBoosterPack":{"id":4,"items":[{},{},{},{},{}]}})",
+         [](const PersistentData& d) {
+             EXPECT_FALSE(d.openedBoosterPack.waiting());
+             EXPECT_TRUE(d.inventory.items.empty());
          }},
         {"huge inventory", R"({"inventory":{"items":[)" + repeat(R"({"id":2,"value":1})", 5000) + "]}}",
          [](const PersistentData& d) { EXPECT_EQ(d.inventory.items.size(), N::MAX_ITEMS); }},
@@ -247,12 +301,12 @@ TEST(HostileRecords, EveryDamagedRecordLoadsSafelyAndIsUsable) {
         const auto keptAside = std::count_if(folder.begin(), folder.end(), [](const std::string& f) {
             return f.rfind("state.json.bad-", 0) == 0;
         });
+        // Refused or repaired, the player's text is kept aside before any save can replace it.
+        EXPECT_EQ(keptAside, 1);
         if (c.check) {
-            EXPECT_EQ(keptAside, 0);
             c.check(*live);
         } else {
-            // Refused: kept aside, and a fresh game in its place.
-            EXPECT_EQ(keptAside, 1);
+            // Refused: a fresh game in its place.
             EXPECT_EQ(live->timePlayed, 0.0f);
             EXPECT_EQ(live->gems, 0);
         }

@@ -128,6 +128,29 @@ TEST_F(LocalControllerTest, WhenNeitherFileReadsTheLoadKeepsThemAsideAndLeavesNo
     EXPECT_EQ(world.read(world.state() + ".bad-" + stamp), "{\"gems\":12,");
 }
 
+// A record that had values skipped or repaired is played, and saving it would replace the player's
+// text: the text is kept aside first, once per load, and a record the game wrote never is.
+TEST_F(LocalControllerTest, ARepairedRecordsTextIsKeptAsideBeforeItCanBeOverwritten) {
+    const std::string stamp = std::to_string(static_cast<long long>(world.test().clock().unixSeconds()));
+    world.write(world.state(), recordText(3));
+    local.load->start();
+    EXPECT_THAT(world.folder(), ElementsAre("state.json")) << "the game's own record needs no repair";
+
+    const std::string mostlyStrings = R"({"tutorialStep":7,"gems":"120","coins":"5e6","evoMaxLevel":"12"})";
+    world.write(world.state(), mostlyStrings);
+    Engine::LogCapture log;
+    local.load->start();
+    ASSERT_TRUE(local.load->IsSuccessful);
+    EXPECT_EQ(local.load->Data()->gems, 0) << "played from defaults";
+    EXPECT_EQ(world.read(world.state() + ".bad-" + stamp), mostlyStrings);
+    EXPECT_TRUE(
+        log.contains("kept the repaired " + world.state() + " as " + world.state() + ".bad-" + stamp));
+
+    world.write(world.state(), R"({"tutorialStep":7,"gems":-5})");
+    local.load->start();
+    EXPECT_EQ(world.read(world.state() + ".bad-" + stamp + "-2"), R"({"tutorialStep":7,"gems":-5})");
+}
+
 TEST_F(LocalControllerTest, MissingOrEmptyFilesAreNoLoadAndNothingIsKeptAside) {
     local.load->start();
     EXPECT_FALSE(local.load->IsSuccessful);

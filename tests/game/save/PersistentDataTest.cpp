@@ -154,6 +154,7 @@ const std::vector<std::pair<std::string, std::string>> freshRecordKeys = {
     {"listOffers", "[]"},
     {"comboBonus", "0"},
     {"openBoosters", "0"},
+    {"openedBoosterPack", R"({"id":1,"items":[]})"},
     {"totalCredits", "0"},
     {"firstCalcCredits", "true"},
     {"firstTimePurchase", "0"},
@@ -177,7 +178,7 @@ TEST(PersistentDataKeys, AFreshDataFolderGivesTheDesignedKeysInOrderWithTheirDef
     for (const auto& [key, value] : freshRecordKeys)
         expectedKeys.push_back(key);
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(keys.size(), 112u);  // 120 fields, 8 of them not saved
+    EXPECT_EQ(keys.size(), 113u);  // 121 fields, 8 of them not saved
 
     for (const auto& [key, expected] : freshRecordKeys)
         EXPECT_EQ(stored.value(key, Value()), Value::parse(expected)) << key;
@@ -209,7 +210,8 @@ TEST(PersistentDataKeys, NonFiniteFloatsAreNeverWritten) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->timePlayed, 0.0f);
     EXPECT_EQ(back->alienDNA, std::numeric_limits<float>::max());
-    EXPECT_EQ(back->coinsPS, std::numeric_limits<float>::lowest());
+    EXPECT_EQ(back->coinsPS, 0.0f) << "written as the lowest float, and no income is below nothing";
+    EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 class PersistentDataTest : public ::testing::Test {

@@ -39,8 +39,8 @@ TEST_F(ScriptDriverTest, AnswersEveryCommandWithOkOrAnError) {
     } cases[] = {
         {"frames 3", "ok\n"},
         {"scene", "none\nok\n"},
-        {"frames x", "error: not a number for frames: x\n"},
-        {"frames 1.5", "error: frames needs a whole number >= 0\n"},
+        {"frames x", "error: not a whole number for frames: x\n"},
+        {"frames 1.5", "error: not a whole number for frames: 1.5\n"},
         {"seconds -1", "error: seconds needs a value >= 0\n"},
         {"clock set 2026-02-30T00:00:00Z", "error: not an ISO-8601 UTC time: 2026-02-30T00:00:00Z\n"},
         {"warp 9", "error: unknown command: warp\n"},
@@ -52,6 +52,44 @@ TEST_F(ScriptDriverTest, AnswersEveryCommandWithOkOrAnError) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(run(c.line).starts_with(c.answer)) << c.line << " -> " << run(c.line);
+}
+
+// Counts and times a hostile or mistyped script gives: each is refused with a reason, none runs for hours
+// or quietly does nothing.
+TEST_F(ScriptDriverTest, RefusesNumbersThatDoNotFitOrAreNotPlainDecimals) {
+    const struct {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"frames 0x10", "error: not a whole number for frames: 0x10\n"},
+        {"frames 1e10", "error: not a whole number for frames: 1e10\n"},
+        {"frames -1", "error: not a whole number for frames: -1\n"},
+        {"frames +5", "error: not a whole number for frames: +5\n"},
+        {"frames 2147483648", "error: frames above 10000000 refused: 2147483648\n"},
+        {"frames 99999999999999999999999", "error: not a whole number for frames: 99999999999999999999999\n"},
+        {"frames 999999999", "error: frames above 10000000 refused: 999999999\n"},
+        {"seconds 1e30", "error: not a number for seconds: 1e30\n"},
+        {"seconds 999999999", "error: seconds above "},
+        {"seconds inf", "error: not a number for seconds: inf\n"},
+        {"clock +-5", "error: not a number for clock +S: -5\n"},
+        {"clock +1e30", "error: not a number for clock +S: 1e30\n"},
+        {"clock +999999999999999", "error: the clock stays within the years 1970 to 9999\n"},
+        {"clock set 1969-12-31T23:59:59Z", "error: the clock stays within the years 1970 to 9999\n"},
+        {"tap 0x1 2", "error: not a number for X: 0x1\n"},
+        {"tap -1.5 +2", "error: no camera in the scene\n"},  // read, then found no board to tap
+        {"seconds .5", "ok\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(run(c.line).starts_with(c.answer)) << c.line << " -> " << run(c.line);
+}
+
+// Patterns that overflow a recursive matcher's stack or make a backtracking one run forever.
+TEST_F(ScriptDriverTest, FindAnswersEveryPatternAtOnce) {
+    rt.createObject("Board").transform();
+    EXPECT_EQ(run("find " + std::string(100000, 'a')), "error: patterns are at most 1000 characters\n");
+    EXPECT_EQ(run("find " + std::string(400, '(') + "a" + std::string(400, ')')), "Board\nok\n");
+    EXPECT_EQ(run("find ^(([a-z_/0-9]*)*)*!$"), "ok\n");
+    EXPECT_EQ(run("find ^board$"), "Board\nok\n") << "case-insensitive";
 }
 
 TEST_F(ScriptDriverTest, FramesSecondsAndClockMoveTime) {

@@ -77,16 +77,16 @@ TEST_F(FilesTest, WriteIntoMissingOrNonFolderFails) {
     expectOneError(temp / "plain/x", "Not a directory");
 }
 
-TEST_F(FilesTest, WriteIntoReadOnlyFolderFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    const std::string folder = temp / "locked";
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+// A folder that takes no files, made without permissions so that it binds the superuser too: its path
+// is a regular file.
+TEST_F(FilesTest, WriteIntoAFolderThatCannotHoldFilesFails) {
+    const std::string folder = temp / "blocker";
+    putFile(folder, "a file, not a folder");
     EXPECT_FALSE(files.write(folder + "/x", "data"));
-    expectOneError(folder + "/x", "Permission denied");
+    expectOneError(folder + "/x", "Not a directory");
     EXPECT_FALSE(files.writeAtomic(folder + "/x", "data"));
     EXPECT_FALSE(fs::exists(folder + "/x.tmp"));
-    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(fileText(folder), "a file, not a folder");
 }
 
 TEST_F(FilesTest, CopyReplacesTargetAndReportsMissingSource) {

@@ -1,6 +1,10 @@
 #include "services/consent/PolicyRepositories.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -117,13 +121,25 @@ TEST_F(PolicyRepositoriesTest, AFailedWriteIsLoggedAndTheRecordInMemoryStillUsed
     EXPECT_FALSE(store.needRequest());
 }
 
+// Leaves a unix socket file at the path.
+bool bindSocketAt(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
 TEST_F(PolicyRepositoriesTest, AnUnreadableFileIsLoggedAndTheRecordKept) {
-    if (getuid() == 0) GTEST_SKIP() << "root reads every file";
-    writeFile(file, R"({"accept":true})");
-    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // A socket where the file belongs is there but cannot be opened, by the superuser either.
+    ASSERT_TRUE(bindSocketAt(file));
     PolicyRepositories store(dir.path());
     store.load();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_socket(file)) << "nothing is removed";
     EXPECT_TRUE(log.contains("error: policy not found"));
     EXPECT_TRUE(store.needRequest());
 }
