@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneMainBalance.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
 #include "ui/boosts/UIResetWorld.h"
@@ -30,13 +31,6 @@ namespace {
 
 using Engine::Vector2;
 using H = HudUi;
-
-// Scene values of the windows' prices and the video warp.
-constexpr int kWarp1HCost = 20;      // an hour of income for about the price of a small gem pack's tenth
-constexpr int kWarp8HCost = 120;     // eight hours at a quarter off the hourly price
-constexpr int kWarpADMinutes = 60;   // a video is worth an hour of income, as the gem warp
-constexpr int kX2GemCost = 30;       // four hours of x2 cost a bit more than the hour's warp
-constexpr int kMergerGemPrice = 10;  // the merger's 20 minutes are cheap to skip: it is a small boost
 
 constexpr Vector2 kWide{520, 150};
 constexpr Vector2 kRowButton{300, 130};
@@ -65,9 +59,6 @@ Engine::Button& videoButton(Engine::Transform& inParent, const std::string& inNa
 UIBoosts& boostsWindow(Engine::Transform& w, UIIngame& ui) {
     UIBoosts& boosts = H::window<UIBoosts>(w, "ui_title_boosts", &UIBoosts::OnHide);
     auto& t = boosts.transform();
-    boosts.warp1HCost = kWarp1HCost;
-    boosts.warp8HCost = kWarp8HCost;
-    boosts.boostTimeWarpADtime = kWarpADMinutes;
 
     Engine::Button& x2 = H::onClick(H::button(t, "ButtonX2", H::centre, {260, 440}, "", true, kRowButton),
                                     boosts, &UIBoosts::OnX2BoostPressed);
@@ -117,7 +108,6 @@ UIBoosts& boostsWindow(Engine::Transform& w, UIIngame& ui) {
 UIX2Window& x2Window(Engine::Transform& w) {
     UIX2Window& x2 = H::window<UIX2Window>(w, "ui_title_x2");
     auto& t = x2.transform();
-    x2.gemCost = kX2GemCost;
     H::image(t, "X2Icon", H::centre, {0, 400}, {150, 150}, "ui_x2").setRaycastTarget(false);
     x2.progressImage = H::refOf(H::bar(t, "Progress", H::centre, {0, 240}, {760, 70}));
     x2.timerText = H::refOf(H::label(t, "Timer", H::centre, {0, 240}, {760, 70}, 40));
@@ -136,7 +126,6 @@ UIX2Window& x2Window(Engine::Transform& w) {
 UIMergerSpeedup& mergerSpeedup(Engine::Transform& w) {
     UIMergerSpeedup& speedup = H::window<UIMergerSpeedup>(w, "ui_title_merger");
     auto& t = speedup.transform();
-    speedup.gemPrice = kMergerGemPrice;
     H::caption(t, "Body", H::centre, {0, 250}, {900, 300}, "ui_merger_speedup_text", 40);
     Engine::Button& gems =
         H::onClick(H::button(t, "ButtonGems", H::centre, {-200, -150}, "", true, kRowButton), speedup,
@@ -186,9 +175,13 @@ UIResetWorld& resetWorld(Engine::Transform& w) {
 }  // namespace
 
 void build(Engine::Transform& inWindows, UIIngame& ui) {
-    ui.uiBoosts = H::refOf(boostsWindow(inWindows, ui));
-    ui.uIX2Window = H::refOf(x2Window(inWindows));
-    ui.uiMergerSpeedup = H::refOf(mergerSpeedup(inWindows));
+    UIBoosts& boosts = boostsWindow(inWindows, ui);
+    UIX2Window& x2 = x2Window(inWindows);
+    UIMergerSpeedup& merger = mergerSpeedup(inWindows);
+    SceneMainBalance::applyBoostPrices(boosts, x2, merger);
+    ui.uiBoosts = H::refOf(boosts);
+    ui.uIX2Window = H::refOf(x2);
+    ui.uiMergerSpeedup = H::refOf(merger);
     ui.uiResetWorld = H::refOf(resetWorld(inWindows));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneMainBalance.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/rewards/RewardVideoButtonWidget.h"
 #include "ui/rewards/UICreatureOffer.h"
@@ -35,10 +36,6 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 using H = HudUi;
-
-constexpr int kPigGemPrice = 10;  // tripling a night's savings is worth a few minutes of playing for gems
-constexpr int kVideoGemsMin = 3;  // a video is worth a handful of gems, as the interstitial's three
-constexpr int kVideoGemsMax = 5;
 
 constexpr Vector2 kRowButton{300, 130};
 constexpr int kDayColumns = 5;
@@ -139,7 +136,6 @@ UIDailyReward& dailyReward(Engine::Transform& w) {
 UIPig& piggyBank(Engine::Transform& w) {
     UIPig& pig = H::window<UIPig>(w, "ui_title_piggy_bank");
     auto& t = pig.transform();
-    pig.gemPrice = kPigGemPrice;
     pig.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 380}, {900, 200}, 40));
     picture(t, "CoinIcon", {-250, 180}, {110, 110}, "fx_coin");
     pig.coinsEarnedText = H::refOf(H::label(t, "Coins", H::centre, {60, 180}, {500, 120}, 64));
@@ -158,8 +154,6 @@ UIPig& piggyBank(Engine::Transform& w) {
 UIVideoOffer& videoOffer(Engine::Transform& w, UIIngame& ui) {
     UIVideoOffer& offer = H::window<UIVideoOffer>(w, "ui_title_video_offer", &UIVideoOffer::CloseWindow);
     auto& t = offer.transform();
-    offer.gemsMin = kVideoGemsMin;
-    offer.gemsMax = kVideoGemsMax;
     H::caption(t, "Body", H::centre, {0, 380}, {900, 200}, "ui_video_offer_text", 40);
     picture(t, "CoinIcon", {-250, 150}, {100, 100}, "fx_coin");
     offer.coinsText = H::refOf(H::label(t, "Coins", H::centre, {50, 150}, {400, 100}, 56));
@@ -253,9 +247,10 @@ const W* windowOf(const UIIngame& ui, const char* inName) {
 
 void build(Engine::Transform& inHud, Engine::Transform& inWindows, UIIngame& ui) {
     ui.uiDailyReward = H::refOf(dailyReward(inWindows));
-    ui.uiPig = H::refOf(piggyBank(inWindows));
+    UIPig& pig = piggyBank(inWindows);
+    ui.uiPig = H::refOf(pig);
     ui.uiInterstitialReward = H::refOf(interstitialReward(inWindows));
-    videoOffer(inWindows, ui);
+    SceneMainBalance::applyRewardValues(pig, videoOffer(inWindows, ui));
     creatureOffer(inWindows, ui);
     xmasGift(inWindows);
     task(inHud, inWindows);
