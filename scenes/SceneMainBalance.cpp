@@ -11,6 +11,11 @@
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
 #include "ui/boosters/UIPanelBoosters.h"
+#include "ui/boosts/UIBoosts.h"
+#include "ui/boosts/UIMergerSpeedup.h"
+#include "ui/boosts/UIX2Window.h"
+#include "ui/rewards/UIPig.h"
+#include "ui/rewards/UIVideoOffer.h"
 #include "ui/shuttle/UIShuttle.h"
 
 namespace Scenes::SceneMainBalance {
@@ -82,7 +87,40 @@ struct ShuttleBalance {
     int warpAdHours = 2;
 };
 
+// The boost windows, priced against the gem bundles: the smallest bundle buys a few hours of boosts.
+struct BoostBalance {
+    int warp1HCost = 20;      // an hour of income
+    int warp8HCost = 120;     // eight hours at a quarter off the hourly price
+    int warpADMinutes = 60;   // a video is worth the hour of the cheaper gem warp
+    int x2GemCost = 30;       // four hours of double income, a little more than an hour's warp
+    int mergerGemPrice = 10;  // the merger's cooldown is cheap to skip: it is a small boost
+};
+
+// The reward windows: a video offer pays a handful of gems, as an interstitial's reward does, and
+// tripling a night's savings costs as much as skipping the merger's cooldown.
+struct RewardBalance {
+    int pigGemPrice = 10;
+    int videoGemsMin = 3;
+    int videoGemsMax = 5;
+};
+
 }  // namespace
+
+void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inMerger) {
+    const BoostBalance b;
+    inBoosts.warp1HCost = b.warp1HCost;
+    inBoosts.warp8HCost = b.warp8HCost;
+    inBoosts.boostTimeWarpADtime = b.warpADMinutes;
+    inX2.gemCost = b.x2GemCost;
+    inMerger.gemPrice = b.mergerGemPrice;
+}
+
+void applyRewardValues(UIPig& inPig, UIVideoOffer& inVideoOffer) {
+    const RewardBalance b;
+    inPig.gemPrice = b.pigGemPrice;
+    inVideoOffer.gemsMin = b.videoGemsMin;
+    inVideoOffer.gemsMax = b.videoGemsMax;
+}
 
 void applyBoosterPrices(UIPanelBoosters& inPanel) {
     const BoosterPrices prices;

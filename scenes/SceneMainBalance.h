@@ -2,8 +2,13 @@
 
 class ComboLine;
 class GameController;
+class UIBoosts;
+class UIMergerSpeedup;
 class UIPanelBoosters;
+class UIPig;
 class UIShuttle;
+class UIVideoOffer;
+class UIX2Window;
 
 namespace Scenes {
 class SceneBindings;
@@ -26,5 +31,11 @@ void applyBoosterPrices(UIPanelBoosters& inPanel);
 
 // The gems a newly hatched alien pays when its popup closes.
 int newAlienGemReward();
+
+// Sets the boost windows' prices in gems and the video time warp's minutes.
+void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inMerger);
+
+// Sets the piggy bank's gem price and the video offer's gem range.
+void applyRewardValues(UIPig& inPig, UIVideoOffer& inVideoOffer);
 
 }  // namespace Scenes::SceneMainBalance

@@ -19,9 +19,11 @@
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBoosters.h"
+#include "scenes/SceneMainBoosts.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainPopups.h"
+#include "scenes/SceneMainRewards.h"
 #include "scenes/SceneMainSettings.h"
 #include "scenes/SceneMainShop.h"
 #include "scenes/SceneMainShuttle.h"
@@ -367,20 +369,10 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     SceneMainPopups::build(w, ui);
     ui.uiBuyEvo = H::refOf(SceneMainShop::build(w));
     ui.uiUpgrade = H::refOf(SceneMainUpgrades::build(w));
-    UIBoosts& boosts = window<UIBoosts>(w, "ui_title_boosts");
-    boosts.goldDNANewIco = H::badge(boosts.transform()).ref();
-    boosts.boostDNANewIco = H::badge(boosts.transform()).ref();
-    ui.uiBoosts = H::refOf(boosts);
-    ui.uiMergerSpeedup = H::refOf(window<UIMergerSpeedup>(w, "ui_title_merger"));
-    ui.uiResetWorld = H::refOf(window<UIResetWorld>(w, "ui_title_world_reset", "ui_world_reset_info"));
-    ui.uIX2Window = H::refOf(window<UIX2Window>(w, "ui_title_x2"));
+    SceneMainBoosts::build(w, ui);
     ui.uiGemShop = H::refOf(SceneMainGemShop::gemShop(w));
     ui.uiGemVault = H::refOf(SceneMainGemShop::gemVault(w));
-    UIPig& pig = window<UIPig>(w, "ui_title_piggy_bank");
-    pig.moneyText = H::refOf(H::label(pig.transform(), "Money", H::centre, {0, 0}, {900, 120}, 60));
-    ui.uiPig = H::refOf(pig);
-    ui.uiDailyReward = H::refOf(window<UIDailyReward>(w, "ui_title_daily_reward"));
-    ui.uiInterstitialReward = H::refOf(window<UIInterstitialReward>(w, "ui_title_interstitial_reward"));
+    SceneMainRewards::build(hud, w, ui);
     ui.uiSettings = H::refOf(SceneMainSettings::build(w));
     ui.uiPrivacyCCPA = H::refOf(SceneMainSettings::privacy(w));
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
@@ -625,9 +617,6 @@ void require(SceneBindings& out, const UIIngame& hud) {
         {"FXGetSkinWidget.imgEvo", skin && skin->imgEvo},
         {"UIDnaBankPanelWidget.gemsQuantityText",
          field(hud.dnaBankPanel, &UIDnaBankPanelWidget::gemsQuantityText)},
-        {"UIBoosts.goldDNANewIco", field(hud.uiBoosts, &UIBoosts::goldDNANewIco)},
-        {"UIBoosts.boostDNANewIco", field(hud.uiBoosts, &UIBoosts::boostDNANewIco)},
-        {"UIPig.moneyText", field(hud.uiPig, &UIPig::moneyText)},
     });
     SceneMainShop::require(out, hud.uiBuyEvo.get());
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
@@ -636,6 +625,8 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainShuttle::require(out, hud.uiShuttle.get());
     SceneMainPopups::require(out, hud);
     SceneMainSettings::require(out, hud.uiSettings.get(), hud.uiPrivacyCCPA.get());
+    SceneMainBoosts::require(out, hud);
+    SceneMainRewards::require(out, hud);
 }
 
 }  // namespace Scenes::SceneMainHud

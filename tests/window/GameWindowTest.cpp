@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "features/inventory/Item.h"
 #include "features/offers/OfferModel.h"
@@ -25,7 +26,11 @@
 #include "platform/ui/Text.h"
 #include "tests/gamesupport/BoardScenario.h"
 #include "tests/support/TempDir.h"
+#include "ui/boosts/UIMergerSpeedup.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/rewards/UIDailyReward.h"
+#include "ui/rewards/UIInterstitialReward.h"
+#include "ui/rewards/UIPig.h"
 #include "ui/shops/UIBuyEvoWidget.h"
 #include "ui/shuttle/UIShuttle.h"
 #include "ui/upgrades/UIBuyUpgradeWidget.h"
@@ -430,5 +435,72 @@ TEST_F(ShuttleWindow, OpensOnTheStagesUnderConstructionAndLaterOnTheFlight) {
     EXPECT_FALSE(game_->shown(stages));
     EXPECT_GT(busyShare(shot(), rectOf(flight)), 0.3f) << "the flight's bar, time and warps";
 }
+
+// ---- boost and reward windows ----
+
+struct ContentCase {
+    const char* name;
+    const char* window;               // under the HUD's windows
+    std::vector<const char*> clicks;  // the controls that open it, from the HUD
+    void (*open)(UIIngame&);          // or how the game opens it
+};
+
+void PrintTo(const ContentCase& inCase, std::ostream* out) {
+    *out << inCase.name;
+}
+
+class BoostWindowContents : public ShopWindows, public ::testing::WithParamInterface<ContentCase> {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        d.goldDNA = 4;
+        d.goldDNAActive = 6;
+        d.worldResets = 2;
+        d.dnaBankValue = 120;
+        d.boostX2Cooldown = 5000.0f;
+        d.dailyReward.rewardsInRow = 3;
+        d.dailyReward.rewardsInRowSaved = 3;
+    }
+};
+
+TEST_P(BoostWindowContents, TheWindowOpensWithItsControlsDrawn) {
+    const ContentCase& c = GetParam();
+    const std::string window = kWindows + c.window;
+    ASSERT_FALSE(game_->shown(window));
+    for (const char* control : c.clicks)
+        clickOn(control[0] == 'H' ? std::string(control) : kWindows + control);
+    if (c.open) c.open(hud());
+    game_->run("seconds 1.6");  // counters that count up have arrived
+    ASSERT_TRUE(game_->shown(window));
+    const SDL_Rect area = rowArea(window);
+    const float drawn = busyShare(shot(), area);
+
+    // Without its own controls the window is a frame with a title over what lies behind it: the HUD, or
+    // the window it was opened from.
+    Engine::GameObject* root = runtime().find(window);
+    ASSERT_NE(root, nullptr);
+    for (Engine::Transform* child : root->transform().children())
+        if (child->gameObject().name() != "Title" && child->gameObject().name() != "ButtonClose")
+            child->gameObject().SetActive(false);
+    const float empty = busyShare(shot(), area);
+    EXPECT_GT(drawn, empty + 0.05f) << "drawn " << drawn << ", empty " << empty;
+    EXPECT_GT(drawn, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, BoostWindowContents,
+    ::testing::Values(
+        ContentCase{"Boosts", "UIBoosts", {"HUD/BottomPanel/ButtonBoosts"}, nullptr},
+        ContentCase{"X2", "UIX2Window", {"HUD/BottomPanel/ButtonBoosts", "UIBoosts/ButtonX2"}, nullptr},
+        // Alone, so the boosts window it is opened from does not show through.
+        ContentCase{"ResetWorld", "UIResetWorld", {}, [](UIIngame& h) { h.ShowResetWorldWindow(); }},
+        ContentCase{"MergerSpeedup", "UIMergerSpeedup", {}, [](UIIngame& h) { h.uiMergerSpeedup->Show(); }},
+        ContentCase{"DailyReward", "UIDailyReward", {}, [](UIIngame& h) { h.uiDailyReward->Show(); }},
+        ContentCase{"PiggyBank", "UIPig", {}, [](UIIngame& h) { h.uiPig->Init(32400.0f, 7200.0f); }},
+        ContentCase{"InterstitialReward",
+                    "UIInterstitialReward",
+                    {},
+                    [](UIIngame& h) { h.uiInterstitialReward->Show(); }}),
+    [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 }  // namespace

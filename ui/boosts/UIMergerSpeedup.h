@@ -1,6 +1,19 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "ui/base/UIBaseWindow.h"
 
-// The offer to speed up the merger while it cools down.
-class UIMergerSpeedup : public UIBaseWindow {};
+namespace Engine {
+class Text;
+}
+
+// The offer to end the merger's cooldown, for gems or a video.
+class UIMergerSpeedup : public UIBaseWindow {
+public:
+    int gemPrice = 0;  // set in the scene
+    Engine::Ref<Engine::Text> gemPriceText;
+
+    void Start() override;
+    void OnSpeedupGemsPressed();
+    void OnSpeedupAdPressed();
+};
