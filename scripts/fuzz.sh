@@ -2,7 +2,8 @@
 # Runs a fuzz target of the fuzz preset for a while over its seeds:
 #     scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #     scripts/fuzz.sh all SECONDS [libFuzzer options...]     every target in turn, SECONDS each
-# TARGET is a source name in fuzz/ (saved_record, settings, ...). Build first:
+# TARGET is a source name in fuzz/ (saved_record, settings, ...); fuzz/TARGET.dict, where there is one,
+# lists words its inputs are made of. Build first:
 #     cmake --preset fuzz && cmake --build --preset fuzz
 # The seeds in fuzz/corpus/TARGET stay as they are; what the run learns goes to build/fuzz/corpus/TARGET,
 # so a later run starts from there. An input that crashes or breaks a check is kept in
@@ -28,10 +29,12 @@ program=$programs/fuzz_$target
 work=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target
 mkdir -p "$work" "$findings"
+dictionary=()
+[[ -f fuzz/$target.dict ]] && dictionary=(-dict="fuzz/$target.dict")
 echo "fuzzing $target for ${seconds}s"
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$@" "$work" "fuzz/corpus/$target" 2>"$findings/last-run.log" || {
+    -artifact_prefix="$findings/" "${dictionary[@]}" "$@" "$work" "fuzz/corpus/$target" 2>"$findings/last-run.log" || {
     tail -n 60 "$findings/last-run.log" >&2
     exit 1
 }
