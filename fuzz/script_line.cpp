@@ -1,5 +1,5 @@
 // The script driver's command lines, as a program driving the game would send them: each input is a
-// few lines run on a fresh headless runtime with a camera and a board object to aim at. Every line must
+// few lines run on a fresh headless runtime with a board object and a few controls to aim at. Every line must
 // get an answer ending in "ok" or "error: ..." and nothing else may go wrong.
 
 #include <memory>
@@ -14,6 +14,13 @@
 #include "platform/time/Random.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -47,6 +54,39 @@ bool answered(const std::string& answer) {
     return last == "ok" || last.starts_with("error: ");
 }
 
+Engine::RectTransform& box(const std::string& name, Engine::Transform& parent, Engine::Vector2 center,
+                           Engine::Vector2 size) {
+    auto& rect = Engine::RectTransform::Create(name, &parent);
+    rect.setAnchors({0, 0}, {0, 0});
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(center);
+    return rect;
+}
+
+// A board object for the pointer commands, and a canvas with a button, a label and a text field for
+// click, type and dump.
+void buildScene(Engine::Runtime& runtime) {
+    runtime.input().setScreenSize(540, 960);
+    runtime.createObject("Main Camera").AddComponent<Engine::Camera>();
+    auto& board = runtime.createObject("Board");
+    runtime.createObject("Egg", &board.transform()).AddComponent<Engine::BoxCollider2D>();
+
+    auto& canvas = runtime.createObject("Canvas").AddComponent<Engine::Canvas>();
+    auto& play = box("Play", canvas.transform(), {540, 300}, {400, 120}).gameObject();
+    play.AddComponent<Engine::Image>();
+    play.AddComponent<Engine::Button>();
+    box("Title", canvas.transform(), {540, 1600}, {800, 100})
+        .gameObject()
+        .AddComponent<Engine::Text>()
+        .setText("Vellicor");
+    auto& field = box("Name", canvas.transform(), {540, 960}, {800, 100}).gameObject();
+    field.AddComponent<Engine::Image>();
+    auto& input = field.AddComponent<Engine::InputField>();
+    auto& label =
+        box("Label", field.transform(), {400, 50}, {780, 90}).gameObject().AddComponent<Engine::Text>();
+    input.setTextComponent(label.ref<Engine::Text>());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -63,9 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.clock = std::move(clock);
     options.random = std::make_unique<Engine::FakeRandom>(1);
     Engine::Runtime runtime(std::move(options));
-    runtime.createObject("Main Camera").AddComponent<Engine::Camera>();
-    auto& board = runtime.createObject("Board");
-    runtime.createObject("Egg", &board.transform()).AddComponent<Engine::BoxCollider2D>();
+    buildScene(runtime);
     Engine::HeadlessBackend backend;
     Engine::ScriptDriver driver(runtime, backend, &fakeClock);
 
@@ -78,5 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::check(answered(out.str()), "a line without an answer");
         if (!goOn) break;
     }
+    // An edit still open would report to the field after the runtime is gone.
+    runtime.system<Engine::EventSystem>().SetSelectedGameObject(nullptr);
     return 0;
 }
