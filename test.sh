@@ -16,5 +16,5 @@ for program in test_game test_platform; do
 done
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs" --target vellicor_fuzz
 scripts/fuzz.sh all 15

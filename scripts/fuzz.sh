@@ -4,7 +4,7 @@
 #     scripts/fuzz.sh all SECONDS [libFuzzer options...]     every target in turn, SECONDS each
 # TARGET is a source name in fuzz/ (saved_record, settings, ...); fuzz/TARGET.dict, where there is one,
 # lists words its inputs are made of. Build first:
-#     cmake --preset fuzz && cmake --build --preset fuzz
+#     cmake --preset fuzz && cmake --build --preset fuzz --target vellicor_fuzz
 # The seeds in fuzz/corpus/TARGET stay as they are; what the run learns goes to build/fuzz/corpus/TARGET,
 # so a later run starts from there. An input that crashes or breaks a check is kept in
 # build/fuzz/findings/TARGET/ and the script fails.
