@@ -33,16 +33,13 @@ inline void check(bool condition, std::string_view what) {
     if (!condition) fail(what);
 }
 
-// A folder of this process's own, removed at exit. In memory where the system offers it: the targets
-// write and flush files on every run.
+// A folder of this process's own under the temp folder. libFuzzer ends without running destructors,
+// so scripts/fuzz.sh points TMPDIR at a folder of the run's own (in memory where the system has one: the
+// targets write and flush files on every run) and removes it afterwards.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::error_code ignored;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
-                                               ? "/dev/shm"
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "vellicor-fuzz-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vellicor-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) fail("cannot make a scratch folder");
         path_ = pattern;
     }

@@ -32,6 +32,9 @@ mkdir -p "$work" "$findings"
 dictionary=()
 [[ -f fuzz/$target.dict ]] && dictionary=(-dict="fuzz/$target.dict")
 echo "fuzzing $target for ${seconds}s"
+scratch=$(mktemp -d "$([[ -d /dev/shm && -w /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/vellicor-fuzz-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "${dictionary[@]}" "$@" "$work" "fuzz/corpus/$target" 2>"$findings/last-run.log" || {
