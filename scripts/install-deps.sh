@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei xvfb xauth
+    clang libclang-rt-dev
 )
 
 missing=()

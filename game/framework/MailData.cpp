@@ -31,7 +31,9 @@ std::string MailData::kind() const {
         std::string operator()(const EnumValue& v) const { return "enum " + typeName(*v.type); }
         std::string operator()(const Engine::Ref<Engine::Component>& ref) const {
             const auto live = ref.lock();
-            return live ? "component " + typeName(typeid(*live)) : std::string("destroyed component");
+            if (!live) return "destroyed component";
+            const Engine::Component& component = *live;
+            return "component " + typeName(typeid(component));
         }
         std::string operator()(const Record& r) const { return "record " + typeName(*r.type); }
         std::string operator()(const std::shared_ptr<const MailMap>&) const { return "map"; }

@@ -18,6 +18,9 @@ std::optional<nlohmann::ordered_json> parseObject(const std::string& text, std::
         why = std::string("it holds ") + json.type_name() + " instead of an object";
     } catch (const nlohmann::ordered_json::parse_error& e) {
         why = "error at byte " + std::to_string(e.byte);
+    } catch (const nlohmann::ordered_json::out_of_range&) {
+        // A number beyond a double's range is valid JSON that the library refuses with its own error.
+        why = "a number too large to read";
     }
     return std::nullopt;
 }

@@ -185,7 +185,8 @@ void addLookCommands(ScriptDriver& driver) {
         if (ui.fill) j["fill"] = *ui.fill;
         for (const auto& extra : d.dumpExtras())
             extra(o, j);
-        out << j.dump() << "\n";
+        // Typed text reaches a field byte for byte, so it need not be UTF-8; the answer must still come.
+        out << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     });
 }
 

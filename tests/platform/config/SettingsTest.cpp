@@ -97,6 +97,17 @@ TEST_F(SettingsTest, AFileThatDoesNotParseIsKeptAsideWithAClearWarningAndTheDefa
     EXPECT_THAT(lines[0], testing::Not(HasSubstr("s3cr3t"))) << "the parser's message quotes the text";
 }
 
+TEST_F(SettingsTest, ANumberTooLargeForADoubleIsKeptAsideLikeAFileThatDoesNotParse) {
+    const std::string bad = R"({"backend.release.key":"s3cr3t-key", "mine": 1e400})";
+    writeFile(file, bad);
+    const Settings settings = make();
+    EXPECT_EQ(settings.get(Settings::BACKEND_RELEASE_KEY), "");
+    EXPECT_EQ(readFile(file + ".bad"), bad);
+    EXPECT_NO_THROW(nlohmann::ordered_json::parse(readFile(file)));
+    EXPECT_TRUE(log.contains("settings.json does not parse (a number too large to read)"))
+        << testing::PrintToString(log.lines());
+}
+
 TEST_F(SettingsTest, ValuesThatAreNotTextsAndTextsThatAreNotObjectsFallBackToDefaults) {
     const struct {
         const char* text;
