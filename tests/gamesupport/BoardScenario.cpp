@@ -56,7 +56,8 @@ BoardScenario::BoardScenario(const Seed& inSeed, bool inPastFirstPlay,
     : ownDir_(std::make_unique<TestSupport::TempDir>()), dataDir_(ownDir_->path()) {
     launch(0, std::move(inBackend));
     // A fresh folder always gets a record, seeded or not.
-    writeRecord(inSeed ? inSeed : [](PersistentData&) {}, inPastFirstPlay);
+    writeRecord(
+        inSeed ? inSeed : [](PersistentData&) {}, inPastFirstPlay);
     startScene();
 }
 
