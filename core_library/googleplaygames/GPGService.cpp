@@ -96,7 +96,9 @@ void GPGService::SignIn(SignInCallback inCallback) {
     Engine::Log::info("GPG signIn()");
     if (isWaitingForAuth || playGames_->authenticated()) {
         Engine::Log::info("GPG signIn() (!isWaitingForAuth && !Social.localUser.authenticated) false");
-        later([inCallback, signedIn = playGames_->authenticated()] {
+        // While a sign-in waits the player is not signed in yet, whatever the platform's thread has
+        // already decided: its answer reaches the game only with the first caller's.
+        later([inCallback, signedIn = !isWaitingForAuth && playGames_->authenticated()] {
             if (inCallback) inCallback(signedIn);
         });
         return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "platform/io/Json.h"
 #include "platform/log/LogCapture.h"
 #include "platform/sdk/playgames/FolderPlayGames.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestRuntime.h"
 
@@ -147,10 +150,18 @@ TEST_F(GPGServiceTest, WithoutSignInLoadAndSaveFailAndShowNothing) {
 TEST_F(GPGServiceTest, ASavedGameReadsBackWithThePlayedTimeDescriptionAndCover) {
     ASSERT_TRUE(signIn());
     Engine::LogCapture log;
+    const double from = test.clock().unixSeconds();
     ASSERT_TRUE(save("vkr_data.dat", "{\"name\":\"Zoë\"}", 4'321'500ms));
+    const double to = test.clock().unixSeconds();
     const auto written = meta("vkr_data.dat");
     EXPECT_EQ(written.playedTimeMillis, 4'321'500) << "the record's play time, which decides conflicts";
-    EXPECT_EQ(written.description, GPGSave::description(test.clock().localNow()));
+    // Stamped on the stand-in's thread at some second while the frames ran.
+    bool stampedThen = false;
+    for (double t = std::floor(from); t <= to; t += 1.0)
+        stampedThen = stampedThen ||
+                      written.description == GPGSave::description(Engine::DateTime::FromUnixSeconds(
+                                                 t + static_cast<double>(Engine::Clock::utcOffsetAt(t))));
+    EXPECT_TRUE(stampedThen) << written.description;
     EXPECT_TRUE(log.contains("info: GPG Game " + written.description + " written"));
     EXPECT_TRUE(log.contains("info: GPG save end() isSaved? :True"));
     const auto cover = Engine::Files(folder.path()).read(folder.file("vkr_data.dat/cover.png"));
