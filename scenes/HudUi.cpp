@@ -1,7 +1,10 @@
 #include "scenes/HudUi.h"
 
 #include "game/audio_text/LocMiniWidget.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Scenes {
 
@@ -13,6 +16,24 @@ Engine::RectTransform& HudUi::node(Engine::Transform& parent, const std::string&
     r.setAnchoredPosition(pos);
     r.gameObject().SetActive(active);
     return r;
+}
+
+Engine::ScrollRect& HudUi::scrollList(Engine::Transform& parent, const std::string& name, Engine::Vector2 pos,
+                                      Engine::Vector2 size, const std::string& sprite) {
+    Engine::Image& view = image(parent, name, centre, pos, size, sprite);
+    Engine::ScrollRect& scroll = view.gameObject().AddComponent<Engine::ScrollRect>();
+    scroll.horizontal = false;
+    Engine::RectTransform& content = node(view.transform(), "Content", top, {0, 0}, {size.x, 0});
+    content.setPivot({0.5f, 1.0f});
+    content.setAnchoredPosition({0, 0});
+    auto& column = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    column.padding = {0, 0, 10, 10};
+    column.spacing = 10;
+    column.childAlignment = Engine::TextAnchor::UpperCenter;
+    content.gameObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
+        Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = refOf(content);
+    return scroll;
 }
 
 Engine::RectTransform& HudUi::stretched(Engine::Transform& parent, const std::string& name, bool active) {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -41,6 +42,11 @@ public:
     static Engine::Image& image(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                 Engine::Vector2 pos, Engine::Vector2 size, const std::string& sprite,
                                 bool active = true);
+    // A view named `name` that scrolls vertically, with an image `sprite` behind it and its "Content"
+    // column growing downwards with the rows added to it (the returned ScrollRect's `content`).
+    static Engine::ScrollRect& scrollList(Engine::Transform& parent, const std::string& name,
+                                          Engine::Vector2 pos, Engine::Vector2 size,
+                                          const std::string& sprite);
     // A horizontal fill bar: a frame and its "Fill" image, which is returned.
     static Engine::Image& bar(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                               Engine::Vector2 pos, Engine::Vector2 size, bool active = true);

@@ -139,22 +139,12 @@ void cards(Engine::Transform& list) {
 
 // The cards in a list that scrolls when more are on sale than the page holds.
 UIOfferShop& offerShop(Engine::Transform& page) {
-    Engine::Image& view =
-        H::image(page, "OfferShop", H::centre, {0, 115}, {kCardWidth + 20, 610}, "ui_shade");
-    Engine::ScrollRect& scroll = view.gameObject().AddComponent<Engine::ScrollRect>();
-    scroll.horizontal = false;
-    Engine::RectTransform& content = H::node(view.transform(), "Content", H::top, {0, 0}, {kCardWidth, 0});
-    content.setPivot({0.5f, 1.0f});
-    content.setAnchoredPosition({0, 0});
-    auto& column = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    column.padding = {0, 0, 10, 10};
-    column.spacing = 10;
-    column.childAlignment = Engine::TextAnchor::UpperCenter;
-    content.gameObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
-        Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = H::refOf(content);
+    // The view is a little wider than the cards so that their rims show.
+    Engine::ScrollRect& scroll =
+        H::scrollList(page, "OfferShop", {0, 115}, {kCardWidth + 20, 610}, "ui_shade");
+    Engine::RectTransform& content = *scroll.content;
     cards(content.transform());
-    UIOfferShop& shop = view.gameObject().AddComponent<UIOfferShop>();
+    UIOfferShop& shop = scroll.gameObject().AddComponent<UIOfferShop>();
     shop.offersContainer = H::objectOf(content);
     return shop;
 }

@@ -109,20 +109,7 @@ void buildHeader(Engine::GameObject& root) {
 
 // The list: a scroll view whose content grows downwards with its rows.
 Engine::ScrollRect& list(Engine::Transform& window) {
-    Engine::Image& view = H::image(window, "Scroll", H::centre, {0, -20}, {kListWidth, 880}, "ui_panel");
-    Engine::ScrollRect& scroll = view.gameObject().AddComponent<Engine::ScrollRect>();
-    scroll.horizontal = false;
-    Engine::RectTransform& content = H::node(view.transform(), "Content", H::top, {0, 0}, {kListWidth, 0});
-    content.setPivot({0.5f, 1.0f});
-    content.setAnchoredPosition({0, 0});
-    auto& column = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    column.padding = {0, 0, 10, 10};
-    column.spacing = 10;
-    column.childAlignment = Engine::TextAnchor::UpperCenter;
-    content.gameObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
-        Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = H::refOf(content);
-    return scroll;
+    return H::scrollList(window, "Scroll", {0, -20}, {kListWidth, 880}, "ui_panel");
 }
 
 void tabs(Engine::Transform& window, UIBuyEvo& shop) {
