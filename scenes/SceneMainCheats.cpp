@@ -130,7 +130,7 @@ void settingsButton(UIIngame& inUi) {
     UISettings* settings = inUi.uiSettings.get();
     Engine::GameObject* panel = settings ? settings->cheatPanel.get() : nullptr;
     if (!panel) return;
-    H::button(panel->transform(), "ButtonCheats", H::centre, {0, -90}, "cheat_panel", true, {220, 80})
+    H::button(panel->transform(), "ButtonCheats", H::centre, {-380, -90}, "cheat_panel", true, {220, 80})
         .onClick.AddListener([] {
             if (GameController* gc = GameController::instance) gc->CheatPanelActivate();
         });
