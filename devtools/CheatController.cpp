@@ -82,7 +82,8 @@ struct CheatController::Match {
 
 const Vellicor::Bean::BeanTable& CheatController::beanTable() {
     static const Vellicor::Bean::BeanTable table =
-        Vellicor::Bean::BeanTable::of<CheatController>().handle<&CheatController::addToLog>(MailEnum::TO_CONSOLE);
+        Vellicor::Bean::BeanTable::of<CheatController>().handle<&CheatController::addToLog>(
+            MailEnum::TO_CONSOLE);
     return table;
 }
 
@@ -283,8 +284,8 @@ CheatController::RunResult CheatController::commandrun(const Words& w) {
                 arguments.emplace_back(given ? w[at] : *p.defaultValue);
                 break;
             default: {
-                const std::string error =
-                    std::string("Zumbalek!!! ALARMA!!! Console new type is ") + CheatParameter::typeName(p.type);
+                const std::string error = std::string("Zumbalek!!! ALARMA!!! Console new type is ") +
+                                          CheatParameter::typeName(p.type);
                 Engine::Log::error("Zumbalek!!! ALARMA!!!");
                 Engine::Log::error("{}", error);
                 setOutput(error);

@@ -1,7 +1,7 @@
 // The board controller's cheat buttons: currencies, clocks, shuttle stages, offers, the save reset and
 // refilling the board. Reachable only through the testers' panels and the console.
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <memory>
 
 #include "features/inventory/SkinModel.h"

@@ -73,7 +73,8 @@ void selector(Engine::Transform& inHud, UICreatureSelector& outSelector) {
                                       {-200.0f + 400.0f * static_cast<float>(i), 120}, "", true, {340, 160});
         auto& t = b.transform();
         H::caption(t, "Caption", H::top, {0, -30}, {340, 50}, "planet_buy", 30).setRaycastTarget(false);
-        H::label(t, "Level", H::centre, {0, -10}, {340, 50}, 36, std::to_string(level)).setRaycastTarget(false);
+        H::label(t, "Level", H::centre, {0, -10}, {340, 50}, 36, std::to_string(level))
+            .setRaycastTarget(false);
         Engine::Image& fill = H::image(t, "Fill", H::bottom, {0, 20}, {300, 20}, "ui_fill");
         fill.setType(Engine::Image::Type::Filled);
         fill.setRaycastTarget(false);
@@ -121,8 +122,8 @@ void buildPlanetScene(Engine::Scene& /*scene*/) {
     gc._uiIngame = H::refOf(ui);
 
     SceneBindings& bindings = SceneBindings::on(controller, ScenePlanetName);
-    bindings.require({{"GameControllerPlanet._uiIngame", gc._uiIngame},
-                      {"UIIngamePlanet.dnaValueText", ui.dnaValueText}});
+    bindings.require(
+        {{"GameControllerPlanet._uiIngame", gc._uiIngame}, {"UIIngamePlanet.dnaValueText", ui.dnaValueText}});
     bindings.requireEach("GameControllerPlanet.creaturesPrototype", gc.creaturesPrototype,
                          static_cast<std::size_t>(kLevels));
     bindings.report();

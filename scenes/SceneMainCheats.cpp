@@ -5,10 +5,10 @@
 #include <string>
 
 #include "devtools/CheatController.h"
-#include "platform/core/Transform.h"
 #include "devtools/CheatUtil.h"
 #include "game/board/GameController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -103,18 +103,20 @@ CheatController& console(Engine::Transform& inHud) {
     input.setAlignment(Engine::TextAnchor::MiddleLeft);
     input.setRaycastTarget(false);
     field.setTextComponent(input.ref<Engine::Text>());
-    Engine::Text& hint = H::caption(line.transform(), "Placeholder", H::centre, {-60, 0}, {840, 80},
-                                    "cheat_console_hint", 32);
+    Engine::Text& hint =
+        H::caption(line.transform(), "Placeholder", H::centre, {-60, 0}, {840, 80}, "cheat_console_hint", 32);
     hint.setAlignment(Engine::TextAnchor::MiddleLeft);
     hint.setRaycastTarget(false);
     field.setPlaceholder(hint.ref<Engine::Graphic>());
-    Engine::Button& close = H::button(line.transform(), "ButtonClose", H::right, {-60, 0}, "", true, {100, 80});
+    Engine::Button& close =
+        H::button(line.transform(), "ButtonClose", H::right, {-60, 0}, "", true, {100, 80});
     close.onClick.AddListener([ref = line.gameObject().ref()] {
         if (Engine::GameObject* g = ref.get()) g->SetActive(false);
     });
     H::label(close.transform(), "X", H::centre, {0, 0}, {100, 80}, 40, "X").setRaycastTarget(false);
 
-    Engine::Image& output = H::image(line.transform(), "Output", H::bottom, {0, -260}, {1000, 420}, "ui_panel");
+    Engine::Image& output =
+        H::image(line.transform(), "Output", H::bottom, {0, -260}, {1000, 420}, "ui_panel");
     output.setRaycastTarget(false);
     Engine::Text& text = H::label(output.transform(), "Text", H::centre, {0, 0}, {960, 400}, 30);
     text.setAlignment(Engine::TextAnchor::UpperLeft);

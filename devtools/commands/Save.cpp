@@ -6,9 +6,12 @@ namespace Cheats::Commands {
 
 const std::vector<CheatCommand>& Save::commands() const {
     static const std::vector<CheatCommand> table{
-        {"genNewSave", {}, "Генерим приход нового сейва!",
+        {"genNewSave",
+         {},
+         "Генерим приход нового сейва!",
          [](const CheatArguments&) {
-             if (GameData::GameDataManager* manager = GameData::GameDataManager::Inst()) manager->cheatNewSave();
+             if (GameData::GameDataManager* manager = GameData::GameDataManager::Inst())
+                 manager->cheatNewSave();
          }},
     };
     return table;

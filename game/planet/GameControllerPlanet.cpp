@@ -44,8 +44,8 @@ void GameControllerPlanet::SpawnCreature(int level) {
     const Engine::BoxCollider2D& area = *worldBounds[static_cast<std::size_t>(w)];
     const Engine::Bounds b = area.bounds();
     const Engine::Vector2 at = Utils::RandomPointInBox(b.center.xy(), b.size.xy());
-    Engine::GameObject& creature = Engine::Object::Instantiate(creaturesPrototype[static_cast<std::size_t>(level)],
-                                                               at, area.transform().parent());
+    Engine::GameObject& creature = Engine::Object::Instantiate(
+        creaturesPrototype[static_cast<std::size_t>(level)], at, area.transform().parent());
     creaturesArray.push_back(creature.ref());
 }
 
@@ -55,7 +55,8 @@ void GameControllerPlanet::AddDna(float val) {
 }
 
 void GameControllerPlanet::CheckFuse(Engine::GameObject* creatureObj) {
-    const CreatureMoverPlanet* dropped = creatureObj ? creatureObj->GetComponent<CreatureMoverPlanet>() : nullptr;
+    const CreatureMoverPlanet* dropped =
+        creatureObj ? creatureObj->GetComponent<CreatureMoverPlanet>() : nullptr;
     if (!dropped) return;
     const Engine::Vector2 at = creatureObj->transform().position().xy();
     for (const auto& other : creaturesArray) {

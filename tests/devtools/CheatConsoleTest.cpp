@@ -75,7 +75,8 @@ void PrintTo(const HelpCase& c, std::ostream* os) {
 }
 
 const char* const kWorld = "Заполняем мир мобиками; <inWorld> индекс мира 0-6";
-const char* const kFill = "Заполняем все миры мобиками; <in\u0421ountSkin> количество скинов на одного мобика";
+const char* const kFill =
+    "Заполняем все миры мобиками; <in\u0421ountSkin> количество скинов на одного мобика";
 const char* const kSave = "Генерим приход нового сейва!";
 
 class ConsoleHelp : public Console, public ::testing::WithParamInterface<HelpCase> {};
@@ -98,7 +99,8 @@ const std::string kWorldParams = std::string("evo world  [inWorld<Int32>]\n") + 
 const std::string kSaveHelp = std::string("Cheats:  [save]\n press space ;-)\n") + kSave;
 const std::string kSaveEnter = std::string("Press enter ;-)\n") + kSave;
 const std::string kFillParams = std::string("evo fill  [in\u0421ountSkin<Int32> = 0]\n") + kFill;
-const std::string kShowParams = "offerwall show  [number<Int32> = 0]\nПоказываем по индексу <number> offerwall";
+const std::string kShowParams =
+    "offerwall show  [number<Int32> = 0]\nПоказываем по индексу <number> offerwall";
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, ConsoleHelp,
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"DefaultInTheParameters", "evo fill", "evo fill", kFillParams.c_str()},
                       HelpCase{"SingleCommandCheat", "save", "save", kSaveHelp.c_str()},
                       // A command without parameters takes no third word.
-                      HelpCase{"WordAfterParameterless", "save genNewSave x", "save genNewSave", kSaveEnter.c_str()},
+                      HelpCase{"WordAfterParameterless", "save genNewSave x", "save genNewSave",
+                               kSaveEnter.c_str()},
                       // One command: the blank after the partial cheat completes both.
                       HelpCase{"PartialBoth", "off s", "offerwall show ", kShowParams.c_str()},
                       HelpCase{"Empty", "", "", "Cheats:  [evo, offerwall, save]"},
@@ -144,8 +147,9 @@ TEST_F(Console, EvoFillPutsEveryLevelOnTheBoardWithItsSkins) {
     game_.run("frames 1");
     int creatures = 0;
     for (int w = 0; w < GameController::WORLDS; ++w)
-        creatures += static_cast<int>(levels(data().worldData, w).size() + levels(data().worldDataCulture, w).size() +
-                                      levels(data().worldDataWar, w).size());
+        creatures +=
+            static_cast<int>(levels(data().worldData, w).size() + levels(data().worldDataCulture, w).size() +
+                             levels(data().worldDataWar, w).size());
     EXPECT_EQ(creatures, 42 + 2 * 12);
     EXPECT_EQ(data().skins.getItemCount(13, BranchType::science), 2);
     EXPECT_EQ(data().skins.getItemCount(40, BranchType::war), 2);
@@ -173,15 +177,14 @@ TEST_P(ConsoleBadLine, AnswersAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Confirming, ConsoleBadLine,
-    ::testing::Values(BadLine{"MissingNumber", "evo world", kWorldParams.c_str()},
-                      BadLine{"NotANumber", "evo world abc", "Not a whole number for <inWorld>: abc"},
-                      BadLine{"NumberWithTrailingText", "evo world 2x", "Not a whole number for <inWorld>: 2x"},
-                      BadLine{"NumberTooLarge", "evo world 99999999999",
-                              "Not a whole number for <inWorld>: 99999999999"},
-                      BadLine{"WorldOutOfRange", "evo world 7", ""},
-                      BadLine{"NegativeWorld", "evo world -1", ""},
-                      BadLine{"AmbiguousCommand", "evo", "Cheats:  [evo]\n press space ;-)"},
-                      BadLine{"UnknownCheat", "zoo open", "Command not found"}),
+    ::testing::Values(
+        BadLine{"MissingNumber", "evo world", kWorldParams.c_str()},
+        BadLine{"NotANumber", "evo world abc", "Not a whole number for <inWorld>: abc"},
+        BadLine{"NumberWithTrailingText", "evo world 2x", "Not a whole number for <inWorld>: 2x"},
+        BadLine{"NumberTooLarge", "evo world 99999999999", "Not a whole number for <inWorld>: 99999999999"},
+        BadLine{"WorldOutOfRange", "evo world 7", ""}, BadLine{"NegativeWorld", "evo world -1", ""},
+        BadLine{"AmbiguousCommand", "evo", "Cheats:  [evo]\n press space ;-)"},
+        BadLine{"UnknownCheat", "zoo open", "Command not found"}),
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 TEST_F(Console, AnOffsetOfferwallIndexShowsTheDefaultOne) {
@@ -202,8 +205,9 @@ class Odd : public Cheats::Cheat {
 public:
     const std::vector<Cheats::CheatCommand>& commands() const override {
         static const std::vector<Cheats::CheatCommand> table{
-            {"run", {{"speed", Cheats::CheatParameterType::Single, std::nullopt}}, "odd",
-             [](const auto&) { ++ran; }}};
+            {"run", {{"speed", Cheats::CheatParameterType::Single, std::nullopt}}, "odd", [](const auto&) {
+                 ++ran;
+             }}};
         return table;
     }
     static inline int ran = 0;

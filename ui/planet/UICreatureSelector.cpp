@@ -21,7 +21,8 @@ void UICreatureSelector::Update() {
         UICreatureSelectorWidget* widget = selectorWidgets[i].get();
         const float* price = gc->price(static_cast<int>(i) + 1);
         if (!widget || !price || *price <= 0.0f) continue;
-        if (Engine::Image* fill = widget->progressImages.get()) fill->setFillAmount(1.0f - gc->dnaValue / *price);
+        if (Engine::Image* fill = widget->progressImages.get())
+            fill->setFillAmount(1.0f - gc->dnaValue / *price);
         const int n = static_cast<int>(std::floor(gc->dnaValue / *price));
         if (Engine::Text* quantity = widget->quantityText.get()) {
             quantity->setText(std::to_string(n));
