@@ -36,7 +36,7 @@ public:
     Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
 
     Engine::Ref<Engine::InputField> inputField;
-    Words words;  // kept for the scene's layout; the console splits each line afresh
+    Words words;  // unused: each line is split afresh
     Engine::Ref<Engine::Text> outputText;
     CheatTable cheats;  // by name, in registration order
 

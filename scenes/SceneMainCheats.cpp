@@ -67,12 +67,12 @@ CheatController& console(Engine::Transform& inHud);
 void cheatButtons(Engine::Transform& inHud, UIIngame& inUi) {
     Engine::GameObject* group = inUi.cheatButtons.get();
     if (!group) return;
-    // Slots for every button plus the console's, the coins' and the close button, below the top bar.
+    // Slots for every button plus the console's, the coins' and the close button, below the console.
     constexpr int kSlots = static_cast<int>(kButtons.size()) + 3;
     const float height = 20.0f + kRowStep * static_cast<float>((kSlots + kColumns - 1) / kColumns);
     if (auto* rect = group->GetComponent<Engine::RectTransform>()) {
         rect->setPivot(H::topLeft);
-        rect->setAnchoredPosition({150.0f, -280.0f});
+        rect->setAnchoredPosition({150.0f, -820.0f});
         rect->setSizeDelta({kPanelWidth, height});
     }
     Engine::Image& back = group->AddComponent<Engine::Image>();
