@@ -12,6 +12,7 @@
 #include "platform/io/Files.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
+#include "scenes/CheatCommands.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ServiceCommands.h"
 #include "scenes/StoreCommands.h"
@@ -64,6 +65,7 @@ GameHost::GameHost(const Engine::EngineOptions& options, std::unique_ptr<Engine:
     driver_ = std::make_unique<Engine::ScriptDriver>(*runtime_, *backend_, clock_);
     storeCommands_ = StoreCommands::addTo(*driver_);
     ServiceCommands::addTo(*driver_);
+    CheatCommands::addTo(*driver_);
     registerAll(*runtime_);
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainBoosts.h"
+#include "scenes/SceneMainCheats.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainPopups.h"
@@ -467,6 +468,7 @@ UIIngame& build(Canvases& outCanvases) {
     effects(t, ui);
     zooHud(outCanvases.zoo->transform(), ui);
     windows(t, ui);
+    SceneMainCheats::build(t, ui);
     return ui;
 }
 
@@ -627,6 +629,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainSettings::require(out, hud.uiSettings.get(), hud.uiPrivacyCCPA.get());
     SceneMainBoosts::require(out, hud);
     SceneMainRewards::require(out, hud);
+    SceneMainCheats::require(out, hud);
 }
 
 }  // namespace Scenes::SceneMainHud

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/PlanetScene.h"
 #include "scenes/PolicyScene.h"
 #include "scenes/SceneMain.h"
 #include "scenes/SplashScene.h"
@@ -13,6 +14,7 @@ void registerAll(Engine::Runtime& runtime) {
     runtime.registerScene(SceneMainName, buildSceneMain);
     runtime.registerScene("ScenePolicy", buildPolicyScene);
     runtime.registerScene("SceneLoader", buildLoaderScene);
+    runtime.registerScene(ScenePlanetName, buildPlanetScene);
 }
 
 }  // namespace Scenes

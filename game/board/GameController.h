@@ -205,6 +205,26 @@ public:
     // The name of a zoo alien: "<type>_L<level>_<n>", n counting the spawns of this scene.
     static std::string zooCreatureName(const ZooCreatureModel& inModel, int inNumber);
 
+    // ---- the testers' cheat buttons (defined in devtools/GameControllerCheats.cpp) ----
+    void CheatSomeMoney();
+    void CheatDaily();
+    void CheatDisconnectFB();
+    void CheatPanelActivate();
+    void CheatShuttleBuild();
+    void CheatShuttleFuel();
+    void CheatAlienDNA();
+    void CheatRateUs();
+    void CheatOffers();
+    void CheatCheckQELT();
+    void SoftReset();
+    void TestAppsflyer();
+    void DebugSpawn(int creatureLevel);
+    // Empties world evoWorld (0 to 6) and puts one creature of each of its levels in.
+    void SpawnWorldWithCreatures(int evoWorld);
+    // Empties every world, clears the skins and puts one creature of every level and branch in, each
+    // level with inCountSkin skins.
+    void removeAllCreaturesAndSpawnAllOnce(int inCountSkin = 0);
+
     // ---- helpers for the board's own components and windows ----
     // The creature component in a grid cell, or null (also for an object already being destroyed).
     static CreatureMover* moverAt(const CreatureGrid& inGrid, int inWorld, int inSlot);

@@ -160,8 +160,15 @@ void ScriptDriver::addBuiltins() {
         }
         out << d.clock()->utcNow().ToIso() << "Z\n";
     });
-    addCommand("scene", [needArgs](ScriptDriver& d, const Args& a, std::ostream& out) {
-        needArgs(a, 0, "scene");
+    addCommand("scene", [](ScriptDriver& d, const Args& a, std::ostream& out) {
+        if (a.size() == 2 && a[0] == "load") {
+            if (!d.runtime().hasScene(a[1])) throw ScriptError("no scene named " + a[1]);
+            d.runtime().loadScene(a[1]);
+            // The new scene's objects start on the frame after it is built.
+            d.runFrames(1);
+        } else if (!a.empty()) {
+            throw ScriptError("usage: scene | scene load NAME");
+        }
         Scene* s = d.runtime().activeScene();
         out << (s ? s->name() : std::string("none")) << "\n";
     });
