@@ -13,8 +13,8 @@
 //   .../World_<w>/Creature_s<slot>_L<level>       a creature of a level in a slot, e.g.
 //                                                 Board/science/World_0/Creature_s3_L2
 //   GameController, GameController/Tutorial       the board controller and the tutorial
-//   HUD/..., HUD/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
-//                                                 (e.g. HUD/Windows/UIMessageNoRoom/ButtonClose)
+//   HUD/..., HUDCommon/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
+//                                                 (e.g. HUDCommon/Windows/UIMessageNoRoom/ButtonClose)
 #include "scenes/SceneMain.h"
 
 #include <string>

@@ -363,8 +363,10 @@ Engine::Ref<Engine::Text> gemCounter(Engine::Component& inWindow) {
     return H::refOf(H::label(inWindow.transform(), "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
 }
 
-void windows(Engine::Transform& hud, UIIngame& ui) {
-    auto& all = H::stretched(hud, "Windows");
+// The windows sit on the common canvas: the zoo hides the board's canvas, and a window opened there (the
+// laboratory, the alien popups) must still show.
+void windows(Engine::Transform& hud, Engine::Transform& common, UIIngame& ui) {
+    auto& all = H::stretched(common, "Windows");
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
     SceneMainPopups::build(w, ui);
@@ -467,7 +469,7 @@ UIIngame& build(Canvases& outCanvases) {
                                      .AddComponent<World3Elements>());
     effects(t, ui);
     zooHud(outCanvases.zoo->transform(), ui);
-    windows(t, ui);
+    windows(t, outCanvases.common->transform(), ui);
     SceneMainCheats::build(t, ui);
     return ui;
 }

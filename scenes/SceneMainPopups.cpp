@@ -1,4 +1,4 @@
-// The popups, under HUD/Windows, each named as its class:
+// The popups, under HUDCommon/Windows, each named as its class:
 //   UIMessageNoGems/VaultValue, VaultOffer, ButtonGemVault
 //   UIMessageNoRoom/Message
 //   UIMessageNoVideoReward/ButtonClaim

@@ -205,8 +205,8 @@ UIXMasGift& xmasGift(Engine::Transform& w) {
     return gift;
 }
 
-// The task button on the HUD and the panel it opens, both under the windows.
-void task(Engine::Transform& hud, Engine::Transform& inWindows) {
+// The task button on the HUD and the panel it opens; the windows' canvas draws over both.
+void task(Engine::Transform& hud) {
     Engine::Button& button = H::button(hud, "Task", H::left, {90, 480}, "ui_title_task", true, {150, 130});
     UITask& task = button.gameObject().AddComponent<UITask>();
     H::onClick(button, task, &UITask::OnClick);
@@ -232,14 +232,15 @@ void task(Engine::Transform& hud, Engine::Transform& inWindows) {
     task.closeImage = picture(p, "Closed", {-200, -200}, {50, 50}, "ui_green", false);
     H::onClick(H::button(p, "ButtonHide", H::bottom, {200, 80}, "ui_btn_close", true, {300, 110}), task,
                &UITask::HideInfoPanel);
-    const int below = inWindows.GetSiblingIndex();
-    button.transform().SetSiblingIndex(below);
-    panel.transform().SetSiblingIndex(below + 1);
 }
 
 template <class W>
 const W* windowOf(const UIIngame& ui, const char* inName) {
-    const Engine::Transform* w = ui.transform().Find(std::string("Windows/") + inName);
+    // The windows' container, reached through a window the HUD holds (windows start inactive, so a
+    // search from the scene root would not see them).
+    const UIDailyReward* daily = ui.uiDailyReward.get();
+    const Engine::Transform* windows = daily ? daily->transform().parent() : nullptr;
+    const Engine::Transform* w = windows ? windows->Find(inName) : nullptr;
     return w ? w->gameObject().GetComponent<W>() : nullptr;
 }
 
@@ -253,7 +254,7 @@ void build(Engine::Transform& inHud, Engine::Transform& inWindows, UIIngame& ui)
     SceneMainBalance::applyRewardValues(pig, videoOffer(inWindows, ui));
     creatureOffer(inWindows, ui);
     xmasGift(inWindows);
-    task(inHud, inWindows);
+    task(inHud);
 }
 
 void require(SceneBindings& out, const UIIngame& ui) {

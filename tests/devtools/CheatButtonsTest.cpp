@@ -29,9 +29,9 @@ protected:
     void openPanel() {
         ASSERT_EQ(game_.run("click HUD/BottomPanel/ButtonSettings"), "ok\n");
         for (int i = 0; i <= UISettings::CHEATS_ENABLER_TAPS; ++i)
-            ASSERT_EQ(game_.run("click HUD/Windows/UISettings/CheatsEnabler"), "ok\n");
-        ASSERT_EQ(game_.run("click HUD/Windows/UISettings/CheatPanel/ButtonCheats"), "ok\n");
-        ASSERT_EQ(game_.run("click HUD/Windows/UISettings/ButtonClose"), "ok\n");
+            ASSERT_EQ(game_.run("click HUDCommon/Windows/UISettings/CheatsEnabler"), "ok\n");
+        ASSERT_EQ(game_.run("click HUDCommon/Windows/UISettings/CheatPanel/ButtonCheats"), "ok\n");
+        ASSERT_EQ(game_.run("click HUDCommon/Windows/UISettings/ButtonClose"), "ok\n");
         game_.run("frames 1");
     }
 

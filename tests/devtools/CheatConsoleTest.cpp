@@ -197,7 +197,7 @@ TEST_F(Console, GenNewSaveOffersAFresherSave) {
     confirm("save");
     game_.run("frames 2");
     // The HUD's remote-save popup is what the offer opens.
-    EXPECT_TRUE(game_.shown("HUD/Windows/UIMessageRemoteSaveFound"));
+    EXPECT_TRUE(game_.shown("HUDCommon/Windows/UIMessageRemoteSaveFound"));
 }
 
 // A cheat whose command has a parameter type the console cannot read.

@@ -80,7 +80,7 @@ TEST(BoardScenario, TwoLevelSixCreaturesUnlockTheSecondWorld) {
     EXPECT_EQ(count(*d, 1, 7), 1);
     EXPECT_EQ(d->evoMaxLevel, 7);
     EXPECT_TRUE(game.shown(std::string(kWorld1) + "Creature_s0_L7"));
-    EXPECT_TRUE(game.shown("HUD/Windows/UINewEvo"));
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UINewEvo"));
 }
 
 TEST(BoardScenario, AFullNextWorldOpensTheNoRoomPopupAndChangesNothing) {
@@ -92,14 +92,14 @@ TEST(BoardScenario, AFullNextWorldOpensTheNoRoomPopupAndChangesNothing) {
             put(d, 1, s, 7);
     });
     game.run("dragobj " + in0("Creature_s0_L6") + " " + in0("Creature_s1_L6"));
-    EXPECT_TRUE(game.shown("HUD/Windows/UIMessageNoRoom"));
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageNoRoom"));
     const auto d = game.saved();
     EXPECT_EQ(count(*d, 0, 6), 2);
     EXPECT_EQ(count(*d, 1, 7), 16);
     EXPECT_EQ(d->questData.evosMerged, 0);
     // Closed again, the board takes input once more.
-    EXPECT_EQ(game.run("click HUD/Windows/UIMessageNoRoom/ButtonClose"), "ok\n");
-    EXPECT_FALSE(game.shown("HUD/Windows/UIMessageNoRoom"));
+    EXPECT_EQ(game.run("click HUDCommon/Windows/UIMessageNoRoom/ButtonClose"), "ok\n");
+    EXPECT_FALSE(game.shown("HUDCommon/Windows/UIMessageNoRoom"));
 }
 
 TEST(BoardScenario, TheMergerHatchesEveryEggAndMergesThePairs) {
@@ -145,7 +145,7 @@ TEST(BoardScenario, TimeAwayPaysThePiggyBankAndRefillsTheEggs) {
             put(d, 0, s, 6);
     });
     EXPECT_EQ(game.run("pause\nclock +7200\nresume").substr(0, 3), "ok\n");
-    EXPECT_TRUE(game.shown("HUD/Windows/UIPig"));
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIPig"));
     const auto d = game.saved();
     EXPECT_NEAR(d->Coins(), 1800 * 180 * 0.1f, 1.0f);  // half an hour of a tenth of the income
     EXPECT_EQ(count(*d, 0, 0), 12);                    // every free place of the first world
@@ -154,13 +154,13 @@ TEST(BoardScenario, TimeAwayPaysThePiggyBankAndRefillsTheEggs) {
 TEST(BoardScenario, ANewGameIsPlayableFromTheFirstEggToTheFirstMerge) {
     BoardScenario game({}, false);
     EXPECT_TRUE(game.shown(in0("Egg_s0")));
-    game.run("tapobj " + in0("Egg_s0") + "\nclick HUD/Windows/UINewEvo/ButtonClose\nframes 2");
+    game.run("tapobj " + in0("Egg_s0") + "\nclick HUDCommon/Windows/UINewEvo/ButtonClose\nframes 2");
     EXPECT_TRUE(game.shown(in0("Creature_s0_L1")));
     ASSERT_TRUE(game.shown(in0("Egg_s1")));
     game.run("tapobj " + in0("Egg_s1"));
     ASSERT_TRUE(game.shown(in0("Creature_s1_L1")));
     game.run("dragobj " + in0("Creature_s1_L1") + " " + in0("Creature_s0_L1") +
-             "\nclick HUD/Windows/UINewEvo/ButtonClose");
+             "\nclick HUDCommon/Windows/UINewEvo/ButtonClose");
     EXPECT_TRUE(game.shown(in0("Creature_s0_L2")));
     game.run("seconds 3.5");
     const auto d = game.saved();

@@ -16,7 +16,7 @@ namespace {
 using BoardScenarioTest::BoardScenario;
 using BoardScenarioTest::PersistentData;
 
-const std::string kPanel = "HUD/Windows/UICollections/PanelBoosters";
+const std::string kPanel = "HUDCommon/Windows/UICollections/PanelBoosters";
 const std::string kRewards = kPanel + "/Rewards";
 const std::string kOpenCollections = "click HUD/BottomPanel/ButtonCollections\nframes 1";
 
@@ -115,7 +115,7 @@ TEST(BoosterScenario, WithoutTheGemsTheNoGemsPopupOpensAndNothingChanges) {
     BoardScenario game(withGems(199));
     game.run("click HUD/BottomPanel/ButtonCollections\nframes 1");
     ASSERT_EQ(game.run("click " + kPanel + "/BuyButtons/ButtonBuy1\nframes 1"), "ok\nok\n");
-    EXPECT_TRUE(game.shown("HUD/Windows/UIMessageNoGems"));
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageNoGems"));
     const auto d = game.saved();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->GemsTotal(), 199);

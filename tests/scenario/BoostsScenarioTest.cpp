@@ -19,7 +19,7 @@ using BoardScenarioTest::knowUpTo;
 using BoardScenarioTest::PersistentData;
 using BoardScenarioTest::put;
 
-const std::string kW = "HUD/Windows/";
+const std::string kW = "HUDCommon/Windows/";
 const std::string kOpenBoosts = "click HUD/BottomPanel/ButtonBoosts\n";
 
 bool refused(const std::string& inAnswer) {

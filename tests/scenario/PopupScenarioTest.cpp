@@ -11,7 +11,7 @@ using BoardScenarioTest::BoardScenario;
 using BoardScenarioTest::knowUpTo;
 using BoardScenarioTest::put;
 
-const std::string kWindows = "HUD/Windows/";
+const std::string kWindows = "HUDCommon/Windows/";
 
 // A game one merge away from a new level: two creatures of the level below it side by side.
 BoardScenario beforeLevel(int inLevel, bool inRated = false) {

@@ -11,7 +11,7 @@ using BoardScenarioTest::PersistentData;
 using BoardScenarioTest::put;
 
 constexpr const char* kWorld0 = "Board/science/World_0/";
-constexpr const char* kPopup = "HUD/Windows/UIMessageQuest/";
+constexpr const char* kPopup = "HUDCommon/Windows/UIMessageQuest/";
 
 TEST(QuestScenario, AMergeCompletesTheQuestAndItsRewardIsTakenFromThePopup) {
     BoardScenario game([](PersistentData& d) {

@@ -17,7 +17,7 @@ using BoardScenarioTest::knowUpTo;
 using BoardScenarioTest::PersistentData;
 using BoardScenarioTest::put;
 
-const std::string kShuttle = "HUD/Windows/UIShuttle";
+const std::string kShuttle = "HUDCommon/Windows/UIShuttle";
 const std::string kOpen = "click HUD/ButtonShuttle\nframes 2";
 
 std::int64_t now() {
@@ -59,7 +59,7 @@ TEST(ShuttleScenario, ATapOnALevelThreeCreatureFuelsEachBranchByOne) {
         put(d, 0, 0, 3);
     });
     // The start announced the programme; its message holds the board until it is closed.
-    EXPECT_EQ(game.run("click HUD/Windows/UIMessageTutorialShuttle/ButtonClose\nframes 2\n"
+    EXPECT_EQ(game.run("click HUDCommon/Windows/UIMessageTutorialShuttle/ButtonClose\nframes 2\n"
                        "tapobj Board/science/World_0/Creature_s0_L3"),
               "ok\nok\nok\n");
     const auto d = game.saved();

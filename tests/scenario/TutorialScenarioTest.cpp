@@ -19,7 +19,7 @@ using BoardScenarioTest::count;
 using Vellicor::Localizator;
 
 constexpr const char* kHand = "GameController/Tutorial/TutorialHand";
-constexpr const char* kCloseNewLevel = "click HUD/Windows/UINewEvo/ButtonClose";
+constexpr const char* kCloseNewLevel = "click HUDCommon/Windows/UINewEvo/ButtonClose";
 
 std::string in0(const std::string& inName) {
     return "Board/science/World_0/" + inName;

@@ -54,7 +54,7 @@ AfterReset resetThenEarn(int inGoldDNA) {
     const int egg = eggSlot(*game.saved());
     EXPECT_GE(egg, 0);
     game.run("tapobj " + std::string(kWorld0) + "Egg_s" + std::to_string(egg) +
-             "\nclick HUD/Windows/UINewEvo/ButtonClose\nframes 2");
+             "\nclick HUDCommon/Windows/UINewEvo/ButtonClose\nframes 2");
     out.earned = earnedDuring(game, "seconds 9.5");
     out.record = game.saved();
     return out;

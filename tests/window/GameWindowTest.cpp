@@ -148,7 +148,7 @@ TEST_F(GameWindow, ClicksOnACreatureFillTheComboBarAndTheHudCountsLive) {
 
 // ---- the shops and the upgrades window ----
 
-const std::string kWindows = "HUD/Windows/";
+const std::string kWindows = "HUDCommon/Windows/";
 const std::string kShop = kWindows + "UIBuyEvo";
 
 std::string creatureRow(int inLevel) {

@@ -34,7 +34,7 @@ namespace {
 using BoardScenarioTest::BoardScenario;
 using Vellicor::Models::PersistentData;
 
-const std::string kWindows = "HUD/Windows/";
+const std::string kWindows = "HUDCommon/Windows/";
 
 struct PopupCase {
     const char* name;

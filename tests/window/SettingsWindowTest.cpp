@@ -18,7 +18,7 @@ namespace {
 using BoardScenarioTest::BoardScenario;
 using Vellicor::Localizator;
 
-constexpr const char* kSettings = "HUD/Windows/UISettings/";
+constexpr const char* kSettings = "HUDCommon/Windows/UISettings/";
 
 // The settings window in a real window: each language's texts are drawn in their own font.
 class SettingsOnScreen : public ::testing::Test {

@@ -67,7 +67,7 @@ TEST(ShareWidget, LogsTheShareAndOffersFiveMinutesOfIncomeThatTheButtonPays) {
     ASSERT_TRUE(popup.IsActive());
     EXPECT_FLOAT_EQ(popup.rewardVal, 12.0f * 300.0f);
     EXPECT_EQ(popup.rewardText->text(), "+" + Vellicor::Utils::RoundNumber(3600.0f));
-    Engine::GameObject* claim = world.runtime().find("HUD/Windows/UIMessageGetReward/ButtonClaim");
+    Engine::GameObject* claim = world.runtime().find("HUDCommon/Windows/UIMessageGetReward/ButtonClaim");
     ASSERT_NE(claim, nullptr);
     claim->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_FLOAT_EQ(world.data().Coins(), coinsBefore + 3600.0f);
@@ -101,7 +101,7 @@ TEST(RateUs, RatingOpensTheStorePageAndRatingOrDecliningEndTheQuestions) {
         UIMessageRateUs& popup = *world.gc()._uiIngame->uiMessageRateUs.get();
         popup.Show();
         Engine::GameObject* button =
-            world.runtime().find(std::string("HUD/Windows/UIMessageRateUs/") + c.button);
+            world.runtime().find(std::string("HUDCommon/Windows/UIMessageRateUs/") + c.button);
         ASSERT_NE(button, nullptr) << c.button;
         button->GetComponent<Engine::Button>()->onClick.Invoke();
         EXPECT_EQ(world.data().isRateUs, c.rated) << c.button;

@@ -23,7 +23,7 @@ using BoardScenarioTest::BoardScenario;
 using BoardScenarioTest::PersistentData;
 using Vellicor::Localizator;
 
-const std::string kPanel = "HUD/Windows/UICollections/PanelBoosters";
+const std::string kPanel = "HUDCommon/Windows/UICollections/PanelBoosters";
 const std::string kRewards = kPanel + "/Rewards";
 const std::string kOpenCollections = "click HUD/BottomPanel/ButtonCollections\nframes 1";
 
@@ -126,7 +126,7 @@ TEST(PanelBoosters, APackOpenedAsTheWindowClosesWaitsForTheNextVisit) {
     BoardScenario game(packs(8, 1, 0));
     game.run(kOpenCollections);
     ASSERT_EQ(game.run("click " + kPanel +
-                       "/ButtonOpen\nframes 6\nclick HUD/Windows/UICollections/ButtonClose\n"
+                       "/ButtonOpen\nframes 6\nclick HUDCommon/Windows/UICollections/ButtonClose\n"
                        "seconds 3"),
               "ok\nok\nok\nok\n");
     auto d = game.onDisk();
@@ -146,7 +146,7 @@ TEST(PanelBoosters, ARevealInterruptedAndShownAgainPutsEveryItemInItsPlace) {
     std::vector<Engine::Vector3> home;
     for (const auto& entry : panel(game).lootWidgets)
         home.push_back(entry->transform().localPosition());
-    game.run("click " + kPanel + "/ButtonOpen\nseconds 1.1\nclick HUD/Windows/UICollections/ButtonClose\n" +
+    game.run("click " + kPanel + "/ButtonOpen\nseconds 1.1\nclick HUDCommon/Windows/UICollections/ButtonClose\n" +
              kOpenCollections + "\nseconds 2");
     ASSERT_TRUE(game.shown(kRewards + "/ButtonTake"));
     for (std::size_t k = 0; k < home.size(); ++k) {
@@ -183,7 +183,7 @@ TEST(PanelBoosters, WhileItemsWaitNoOtherPackIsOpened) {
     EXPECT_EQ(d->skins.getItemCount(5, BranchType::science), 1);
     EXPECT_FALSE(d->openedBoosterPack.waiting());
     EXPECT_TRUE(game.shown(kPanel + "/ButtonOpen")) << "the kept pack can be opened now";
-    EXPECT_TRUE(game.shown("HUD/Windows/UICollections/New")) << "a first skin of its level";
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UICollections/New")) << "a first skin of its level";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using BoardScenarioTest::BoardScenario;
 using BoardScenarioTest::knowUpTo;
 using Vellicor::Models::PersistentData;
 
-const std::string kCards = "HUD/Windows/UIGemShop/Page_Offers/OfferShop/Content/";
+const std::string kCards = "HUDCommon/Windows/UIGemShop/Page_Offers/OfferShop/Content/";
 
 std::string card(const char* inOffer) {
     return kCards + "Offer_" + inOffer;
@@ -97,7 +97,7 @@ TEST(OfferShop, AGemOfferCostingEveryGemIsBoughtAndChargedAfterItsRewards) {
 TEST(OfferShop, AGemOfferWithTooFewGemsOpensTheNoGemsPopupAndStays) {
     OfferShop shop(399, {mondayPack()});
     shop.click(card("ascension_pack") + "/ButtonBuyGems");
-    EXPECT_TRUE(shop.game.shown("HUD/Windows/UIMessageNoGems"));
+    EXPECT_TRUE(shop.game.shown("HUDCommon/Windows/UIMessageNoGems"));
     const auto d = shop.game.saved();
     EXPECT_EQ(d->gems, 399);
     EXPECT_EQ(d->skins.getItemCount(1, BranchType::science), 0);

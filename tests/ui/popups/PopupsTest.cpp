@@ -36,7 +36,7 @@ namespace {
 using BoardTest::BoardWorld;
 using Vellicor::Localizator;
 
-const std::string kWindows = "HUD/Windows/";
+const std::string kWindows = "HUDCommon/Windows/";
 
 UIIngame& hud(BoardWorld& inWorld) {
     return *inWorld.gc()._uiIngame;

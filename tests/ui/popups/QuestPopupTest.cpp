@@ -20,7 +20,7 @@ using UiReads::shown;
 using UiReads::textOf;
 using Vellicor::Localizator;
 
-const std::string kPopup = "HUD/Windows/UIMessageQuest";
+const std::string kPopup = "HUDCommon/Windows/UIMessageQuest";
 
 UIMessageQuest& popup() {
     return *GameController::hud()->uiMessageQuest;
@@ -102,7 +102,7 @@ TEST(QuestPopup, GoToABuyingTaskOpensTheCreatureShop) {
     ASSERT_EQ(p.open, "ok\nok\n");
     EXPECT_EQ(p.click("ButtonGo"), "ok\nok\n");
     EXPECT_FALSE(p.game.shown(kPopup));
-    EXPECT_TRUE(p.game.shown("HUD/Windows/UIBuyEvo"));
+    EXPECT_TRUE(p.game.shown("HUDCommon/Windows/UIBuyEvo"));
 }
 
 TEST(QuestPopup, ACreatureRewardWithoutRoomOpensTheNoRoomPopupAndKeepsTheQuestClaimable) {
@@ -115,7 +115,7 @@ TEST(QuestPopup, ACreatureRewardWithoutRoomOpensTheNoRoomPopupAndKeepsTheQuestCl
     ASSERT_TRUE(shown(popup().rewardButton));
     EXPECT_EQ(p.click("ButtonReward"), "ok\nok\n");
     EXPECT_FALSE(p.game.shown(kPopup));
-    EXPECT_TRUE(p.game.shown("HUD/Windows/UIMessageNoRoom"));
+    EXPECT_TRUE(p.game.shown("HUDCommon/Windows/UIMessageNoRoom"));
     const auto saved = p.game.saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->questData.currentQuest, 19);

@@ -26,7 +26,7 @@ using UiReads::shown;
 using UiReads::textOf;
 using Vellicor::Localizator;
 
-constexpr const char* kSettings = "HUD/Windows/UISettings";
+constexpr const char* kSettings = "HUDCommon/Windows/UISettings";
 
 class SettingsWindow : public ::testing::Test {
 protected:
@@ -166,7 +166,7 @@ TEST_F(SettingsWindow, TheCcpaOptOutHidesItsButtonAndStoresTheChoice) {
     open();
     ASSERT_EQ(click("ButtonPrivacy"), "ok\n");
     game_.run("frames 1");
-    const std::string button = "HUD/Windows/UIPrivacyCCPA/ButtonCCPA";
+    const std::string button = "HUDCommon/Windows/UIPrivacyCCPA/ButtonCCPA";
     ASSERT_TRUE(game_.shown(button));
     ASSERT_EQ(game_.run("click " + button), "ok\n");
     EXPECT_FALSE(game_.shown(button));

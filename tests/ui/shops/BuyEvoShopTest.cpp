@@ -24,7 +24,7 @@ using BoardScenarioTest::knowUpTo;
 using BoardScenarioTest::put;
 using Vellicor::Models::PersistentData;
 
-const std::string kShop = "HUD/Windows/UIBuyEvo";
+const std::string kShop = "HUDCommon/Windows/UIBuyEvo";
 const std::string kContent = kShop + "/Scroll/Content";
 
 std::string row(int inLevel) {
@@ -123,7 +123,7 @@ TEST(BuyEvoShop, AGemPurchaseSpendsEarnedGemsFirstAndLeavesTheCoinPriceAlone) {
 TEST(BuyEvoShop, TooFewGemsOpenTheNoGemsPopupAndSpendNothing) {
     Shop shop(5, 1000.0f, [](PersistentData& d) { d.gems = 1; });
     shop.click(row(3) + "/ButtonBuyGems");
-    EXPECT_TRUE(shop.game.shown("HUD/Windows/UIMessageNoGems"));
+    EXPECT_TRUE(shop.game.shown("HUDCommon/Windows/UIMessageNoGems"));
     const auto d = shop.game.saved();
     EXPECT_EQ(d->gems, 1);
     EXPECT_EQ(count(*d, 0, 3), 0);
@@ -142,7 +142,7 @@ TEST_P(BuyEvoNoRoom, AFullWorldOpensTheNoRoomPopupAndSpendsNothing) {
             put(d, 0, s, 1);
     });
     shop.click(row(3) + "/" + GetParam().button);
-    EXPECT_TRUE(shop.game.shown("HUD/Windows/UIMessageNoRoom"));
+    EXPECT_TRUE(shop.game.shown("HUDCommon/Windows/UIMessageNoRoom"));
     const auto d = shop.game.saved();
     EXPECT_FLOAT_EQ(d->Coins(), 1000.0f);
     EXPECT_EQ(d->gems, 10);
@@ -218,7 +218,7 @@ TEST(BuyEvoShop, TheVideoRowWaitsForTheBudgetThenHidesTheShopAndSaysNoVideoIsAva
     shop.game.run("log");
     EXPECT_EQ(shop.click(video), "ok\nok\n");
     EXPECT_FALSE(shop.game.shown(kShop));
-    EXPECT_TRUE(shop.game.shown("HUD/Windows/UIMessageNoVideo"));
+    EXPECT_TRUE(shop.game.shown("HUDCommon/Windows/UIMessageNoVideo"));
     EXPECT_NE(shop.game.run("log").find("no video is available"), std::string::npos);
     EXPECT_EQ(count(*shop.game.saved(), 1, 7), 0);
 }

@@ -294,7 +294,7 @@ TEST(DnaBankPanel, CountsTheVaultAndTurnsRedWhenFull) {
 
 TEST(GemShopScenario, TheHudOpensBothTabsAndTheVaultAndABundleWaitsForTheStore) {
     BoardScenarioTest::BoardScenario game([](auto& d) { d.dnaBankValue = 30; });
-    const std::string shop = "HUD/Windows/UIGemShop";
+    const std::string shop = "HUDCommon/Windows/UIGemShop";
     EXPECT_EQ(game.run("click HUD/TopPanel/ButtonGemShop"), "ok\n");
     EXPECT_TRUE(game.shown(shop + "/Page_Gems"));
     EXPECT_FALSE(game.shown(shop + "/Page_Offers"));
@@ -307,8 +307,8 @@ TEST(GemShopScenario, TheHudOpensBothTabsAndTheVaultAndABundleWaitsForTheStore) 
     EXPECT_EQ(game.run("click " + shop + "/Tab_Gems\nclick " + shop + "/Page_Gems/GemVaultRow/ButtonVault"),
               "ok\nok\n");
     EXPECT_FALSE(game.shown(shop));
-    EXPECT_TRUE(game.shown("HUD/Windows/UIGemVault"));
-    EXPECT_EQ(game.run("click HUD/Windows/UIGemVault/ButtonClose"), "ok\n");
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIGemVault"));
+    EXPECT_EQ(game.run("click HUDCommon/Windows/UIGemVault/ButtonClose"), "ok\n");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using BoardScenarioTest::put;
 using Vellicor::Localizator;
 using Vellicor::Models::PersistentData;
 
-const std::string kWindow = "HUD/Windows/UIUpgrade";
+const std::string kWindow = "HUDCommon/Windows/UIUpgrade";
 const std::string kOpen = "click HUD/BottomPanel/ButtonUpgrades\nframes 1\n";
 const std::string kEpicTab = "click " + kWindow + "/Tab_Epic\nframes 1\n";
 
@@ -161,7 +161,7 @@ TEST(UpgradeRows, AGemPurchaseShortOfGemsOpensTheNoGemsPopup) {
     game.run(kOpen + kEpicTab);
     rowOf<UpgradeComboLine>().OnBuyGemsPressed();
     game.run("frames 1");
-    EXPECT_TRUE(game.shown("HUD/Windows/UIMessageNoGems"));
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageNoGems"));
     EXPECT_EQ(game.saved()->GemsTotal(), 10);
 }
 
@@ -212,8 +212,8 @@ TEST(UpgradeRows, TheInfoButtonOpensItsPopupWithTheRowsTexts) {
     BoardScenario game(seed([](PersistentData&) {}));
     game.run(kOpen);
     EXPECT_EQ(game.run("click " + common("UpgradePig") + "/ButtonInfo\nframes 1"), "ok\nok\n");
-    EXPECT_TRUE(game.shown("HUD/Windows/UIMessageUpgradeInfo"));
-    EXPECT_EQ(game.run("dump HUD/Windows/UIMessageUpgradeInfo/Caption").find(Localizator::GetLoc("up_pig")) !=
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageUpgradeInfo"));
+    EXPECT_EQ(game.run("dump HUDCommon/Windows/UIMessageUpgradeInfo/Caption").find(Localizator::GetLoc("up_pig")) !=
                   std::string::npos,
               true);
     EXPECT_FALSE(game.shown(common("UpgradeTap") + "/ButtonInfo"));
