@@ -25,8 +25,10 @@ int UICollections::startTab() const {
     const auto data = PersistentDataManager::Instance();
     const UIPanelBoosters* boosters = panelBoosters.get();
     if (!data || !boosters) return TAB_BOOSTERS;
+    // A pack opened and not yet taken counts as one in hand: its reveal waits on the packs tab.
     const bool noPacks = data->inventory.getItemCount(ItemEnum::BOOSTER_PACK_COMMON, 0) == 0 &&
-                         data->inventory.getItemCount(ItemEnum::BOOSTER_PACK_EPIC, 0) == 0;
+                         data->inventory.getItemCount(ItemEnum::BOOSTER_PACK_EPIC, 0) == 0 &&
+                         !data->openedBoosterPack.waiting();
     return noPacks && data->GemsTotal() < boosters->priceCommon ? TAB_EVOPEDIA : TAB_BOOSTERS;
 }
 
