@@ -82,8 +82,8 @@ void tabs(UICollections& collections) {
 void entry(UIPanelEvopedia& panel, Engine::Transform& grid, int a) {
     const float x = (static_cast<float>(a % 3) - 1) * (kEntrySize.x + 20);
     const float y = -static_cast<float>(a / 3) * (kEntrySize.y + 20);
-    Engine::Button& button =
-        H::button(grid, "Entry_" + std::to_string(a), H::top, {x, y - kEntrySize.y / 2}, "", true, kEntrySize);
+    Engine::Button& button = H::button(grid, "Entry_" + std::to_string(a), H::top, {x, y - kEntrySize.y / 2},
+                                       "", true, kEntrySize);
     auto& t = button.transform();
     auto& widget = button.gameObject().AddComponent<UIEvopediaWidget2>();
     widget.evoLevel = a + 1;
@@ -91,7 +91,8 @@ void entry(UIPanelEvopedia& panel, Engine::Transform& grid, int a) {
     auto& anim = H::node(t, "Appear", H::centre, {0, 0}, kEntrySize);
     widget.animObj = H::objectOf(anim);
     auto& at = anim.transform();
-    Engine::Image& epic = picture(at, "Epic", {0, 0}, {kEntrySize.x - 10, kEntrySize.y - 10}, "ui_selected", false);
+    Engine::Image& epic =
+        picture(at, "Epic", {0, 0}, {kEntrySize.x - 10, kEntrySize.y - 10}, "ui_selected", false);
     widget.epicImage = H::refOf(epic);
     widget.epicFx = H::objectOf(picture(epic.transform(), "Fx", {0, 0}, {60, 60}, "fx_highlight"));
     widget.evoImage = H::refOf(picture(at, "Picture", {0, 20}, {200, 200}, "creature_1"));
@@ -100,7 +101,8 @@ void entry(UIPanelEvopedia& panel, Engine::Transform& grid, int a) {
     widget.evoImageLock = H::refOf(lock);
     Engine::Image& counter = picture(at, "Counter", {-20, -20}, {70, 70}, "ui_badge", false, H::topRight);
     widget.counter = H::objectOf(counter);
-    widget.counterText = H::refOf(H::label(counter.transform(), "Count", H::centre, {0, 0}, {70, 70}, 30, "0"));
+    widget.counterText =
+        H::refOf(H::label(counter.transform(), "Count", H::centre, {0, 0}, {70, 70}, 30, "0"));
     H::onClick(button, widget, &UIEvopediaWidget2::OnWidgetClick);
 }
 
@@ -112,22 +114,26 @@ void card(UIPanelEvopedia& panel, Engine::Transform& t) {
     widget.backEpic = H::objectOf(picture(c, "BackEpic", {0, 170}, {560, 480}, "ui_selected", false));
     widget.evoImg = H::refOf(picture(c, "Picture", {0, 170}, {400, 400}, "creature_1"));
     widget.counter = H::objectOf(picture(c, "Counter", {180, 360}, {70, 70}, "ui_badge", false));
-    widget.counterText = H::refOf(H::label(widget.counter->transform(), "Count", H::centre, {0, 0}, {70, 70}, 30));
-    widget.counterEpic = H::objectOf(picture(c, "CounterEpic", {-300, 360}, {120, 120}, "fx_skin_card", false));
+    widget.counterText =
+        H::refOf(H::label(widget.counter->transform(), "Count", H::centre, {0, 0}, {70, 70}, 30));
+    widget.counterEpic =
+        H::objectOf(picture(c, "CounterEpic", {-300, 360}, {120, 120}, "fx_skin_card", false));
     widget.tapeEpic = H::objectOf(picture(c, "TapeEpic", {0, -100}, {800, 80}, "ui_green", false));
-    widget.nameTextEpic = H::refOf(H::label(widget.tapeEpic->transform(), "Name", H::centre, {0, 0}, {780, 70}, 40));
+    widget.nameTextEpic =
+        H::refOf(H::label(widget.tapeEpic->transform(), "Name", H::centre, {0, 0}, {780, 70}, 40));
     widget.nameText = H::refOf(H::label(c, "Name", H::centre, {0, -190}, {860, 70}, 40));
     widget.incomeText = H::refOf(H::label(c, "Income", H::centre, {0, -260}, {600, 60}, 36));
-    widget.tapeSmallEpic = H::objectOf(picture(c, "TapeSmallEpic", {300, -260}, {160, 60}, "ui_green", false));
+    widget.tapeSmallEpic =
+        H::objectOf(picture(c, "TapeSmallEpic", {300, -260}, {160, 60}, "ui_green", false));
     widget.multTextEpic =
         H::refOf(H::label(widget.tapeSmallEpic->transform(), "Mult", H::centre, {0, 0}, {150, 56}, 34));
     widget.infoText = H::refOf(H::label(c, "Info", H::centre, {0, -350}, {860, 120}, 30));
-    Engine::Button& hide = H::button(c, "ButtonSkinHide", H::centre, {0, -380}, "collections_skin_hide", false,
-                                     {420, 110});
+    Engine::Button& hide =
+        H::button(c, "ButtonSkinHide", H::centre, {0, -380}, "collections_skin_hide", false, {420, 110});
     H::onClick(hide, widget, &UIInfoCardWidget::OnSkinHidePressed);
     widget.skinHideButton = H::objectOf(hide);
-    Engine::Button& show = H::button(c, "ButtonSkinShow", H::centre, {0, -380}, "collections_skin_show", false,
-                                     {420, 110});
+    Engine::Button& show =
+        H::button(c, "ButtonSkinShow", H::centre, {0, -380}, "collections_skin_show", false, {420, 110});
     H::onClick(show, widget, &UIInfoCardWidget::OnSkinShowPressed);
     widget.skinShowButton = H::objectOf(show);
     panel.cardWidget = H::refOf(widget);
@@ -138,15 +144,18 @@ void evopedia(UICollections& collections) {
     UIPanelEvopedia& panel = root.gameObject().AddComponent<UIPanelEvopedia>();
     auto& t = root.transform();
     panel.textEraName = H::refOf(H::label(t, "EraName", H::centre, {0, 470}, {700, 70}, 44));
-    for (const auto& [name, mark, dir] : {std::tuple{"ButtonPrev", "<", -1}, std::tuple{"ButtonNext", ">", 1}}) {
-        Engine::Button& arrow = H::button(t, name, H::centre, {static_cast<float>(dir) * 470, 0}, "", true, {100, 160});
+    for (const auto& [name, mark, dir] :
+         {std::tuple{"ButtonPrev", "<", -1}, std::tuple{"ButtonNext", ">", 1}}) {
+        Engine::Button& arrow =
+            H::button(t, name, H::centre, {static_cast<float>(dir) * 470, 0}, "", true, {100, 160});
         H::label(arrow.transform(), "Mark", H::centre, {0, 0}, {100, 160}, 56, mark);
         arrow.onClick.AddListener([ref = H::refOf(panel), d = dir] {
             if (UIPanelEvopedia* p = ref.get()) p->SwitchEra(d);
         });
         (dir < 0 ? panel.buttonLeft : panel.buttonRight) = H::refOf(arrow);
     }
-    auto& grid = H::node(t, "Grid", H::centre, {0, kGridTop - (kEntrySize.y + 10)}, {820, 2 * kEntrySize.y + 20});
+    auto& grid =
+        H::node(t, "Grid", H::centre, {0, kGridTop - (kEntrySize.y + 10)}, {820, 2 * kEntrySize.y + 20});
     panel.grid = H::objectOf(grid);
     for (int a = 0; a < BoardGeometry::LEVELS_PER_WORLD; ++a)
         entry(panel, grid.transform(), a);
@@ -163,8 +172,9 @@ void evopedia(UICollections& collections) {
     auto& branches = H::node(t, "Branches", H::centre, {0, -200}, {900, 100}, false);
     panel.frameBranchSwitcher = H::objectOf(branches);
     for (int b = 0; b < 3; ++b) {
-        Engine::Button& button = H::button(branches.transform(), "ButtonBranch_" + std::to_string(b), H::centre,
-                                           {(static_cast<float>(b) - 1) * 290, 0}, kBranchKeys[b], true, {270, 90});
+        Engine::Button& button =
+            H::button(branches.transform(), "ButtonBranch_" + std::to_string(b), H::centre,
+                      {(static_cast<float>(b) - 1) * 290, 0}, kBranchKeys[b], true, {270, 90});
         button.onClick.AddListener([ref = H::refOf(panel), b] {
             if (UIPanelEvopedia* p = ref.get()) p->OnSwitchButton(b);
         });
@@ -172,7 +182,8 @@ void evopedia(UICollections& collections) {
     }
     panel.ascendLevelText = H::refOf(H::label(t, "AscendLevel", H::centre, {0, -290}, {800, 60}, 34));
     Engine::Button& ascend = H::button(t, "ButtonAscend", H::centre, {0, -400}, "", true, {640, 120});
-    panel.ascendButtonText = H::refOf(H::label(ascend.transform(), "Caption", H::centre, {0, 0}, {620, 110}, 34));
+    panel.ascendButtonText =
+        H::refOf(H::label(ascend.transform(), "Caption", H::centre, {0, 0}, {620, 110}, 34));
     H::onClick(ascend, panel, &UIPanelEvopedia::OnAscendButtonPressed);
     panel.ascendButton = H::refOf(ascend);
     panel.fxAscendContainer = H::objectOf(H::node(t, "FxAscend", H::centre, {0, 130}, {10, 10}));
@@ -194,8 +205,10 @@ void trophyRow(Engine::GameObject& root) {
     auto& w = root.AddComponent<UITrophyWidget>();
     auto& t = root.transform();
     w.eraImage = H::refOf(picture(t, "Icon", {80, 10}, {110, 110}, "era_icon_1", true, H::left));
-    w.trophyCurrentImage = H::refOf(picture(t, "TierWon", {50, -55}, {50, 50}, "trophy_tier_1", false, H::left));
-    w.trophyNextImage = H::refOf(picture(t, "TierNext", {110, -55}, {50, 50}, "trophy_tier_1", true, H::left));
+    w.trophyCurrentImage =
+        H::refOf(picture(t, "TierWon", {50, -55}, {50, 50}, "trophy_tier_1", false, H::left));
+    w.trophyNextImage =
+        H::refOf(picture(t, "TierNext", {110, -55}, {50, 50}, "trophy_tier_1", true, H::left));
     w.eraNameText = H::refOf(H::label(t, "Name", H::left, {385, 50}, {420, 50}, 34));
     w.taskText = H::refOf(H::label(t, "Task", H::left, {385, 5}, {420, 40}, 24));
     Engine::Image& fill = H::bar(t, "Progress", H::left, {385, -50}, {420, 40});
@@ -207,14 +220,16 @@ void trophyRow(Engine::GameObject& root) {
     w.gemsImage = H::objectOf(picture(t, "RewardGems", icon, {60, 60}, "fx_gem", false, H::right));
     w.gemsVaultImage = H::objectOf(picture(t, "RewardVault", icon, {60, 60}, "fx_gem", false, H::right));
     w.goldDNAImage = H::objectOf(picture(t, "RewardGoldDNA", icon, {60, 60}, "fx_gold_dna", false, H::right));
-    w.boosterpackImage = H::objectOf(picture(t, "RewardBooster", icon, {50, 60}, "fx_booster", false, H::right));
+    w.boosterpackImage =
+        H::objectOf(picture(t, "RewardBooster", icon, {50, 60}, "fx_booster", false, H::right));
     w.boosterpackEpicImage =
         H::objectOf(picture(t, "RewardBoosterEpic", icon, {50, 60}, "fx_booster_epic", false, H::right));
     w.rewardValueText = H::refOf(H::label(t, "RewardValue", H::right, {-265, -50}, {140, 40}, 30));
     Engine::Button& get = H::button(t, "ButtonGet", H::right, {-95, 0}, "ui_btn_take", false, {170, 110});
     H::onClick(get, w, &UITrophyWidgetBase::OnGetClick);
     w.getButton = H::objectOf(get);
-    w.completeImage = H::objectOf(picture(t, "Complete", {-95, 0}, {90, 90}, "shuttle_check", false, H::right));
+    w.completeImage =
+        H::objectOf(picture(t, "Complete", {-95, 0}, {90, 90}, "shuttle_check", false, H::right));
 }
 
 void trophies(UICollections& collections) {
@@ -234,9 +249,11 @@ void trophies(UICollections& collections) {
 // ---- the simple encyclopaedia ----
 
 void pediaEntry(Engine::Transform& content, int level, BranchType branch) {
-    const std::string suffix = branch == BranchType::culture ? "_culture" : branch == BranchType::war ? "_war" : "";
-    Engine::Image& row = H::image(content, "Creature_" + std::to_string(level) + suffix, H::top, {0, 0}, {900, 120},
-                                  "ui_panel");
+    const std::string suffix = branch == BranchType::culture ? "_culture"
+                               : branch == BranchType::war   ? "_war"
+                                                             : "";
+    Engine::Image& row = H::image(content, "Creature_" + std::to_string(level) + suffix, H::top, {0, 0},
+                                  {900, 120}, "ui_panel");
     auto& t = row.transform();
     auto& widget = row.gameObject().AddComponent<UIEvopediaWidget>();
     widget.evoLevel = level;
@@ -293,10 +310,11 @@ void require(SceneBindings& out, const UICollections* collections, const UIEvoPe
         out.requireEach("UIPanelEvopedia.branchButtons", p->branchButtons, p->branchButtons.size());
     }
     if (const UIPanelTrophy* p = collections->panelTrophy.get())
-        out.require({{"UIPanelTrophy.shopContainer", p->shopContainer},
-                     {"UIPanelTrophy.trophyWidget", static_cast<bool>(p->trophyWidget)},
-                     {"UIPanelTrophy.eraIcons", p->eraIcons.size() == static_cast<std::size_t>(TrophyEnumCount)},
-                     {"UIPanelTrophy.trophyIcons", !p->trophyIcons.empty()}});
+        out.require(
+            {{"UIPanelTrophy.shopContainer", p->shopContainer},
+             {"UIPanelTrophy.trophyWidget", static_cast<bool>(p->trophyWidget)},
+             {"UIPanelTrophy.eraIcons", p->eraIcons.size() == static_cast<std::size_t>(TrophyEnumCount)},
+             {"UIPanelTrophy.trophyIcons", !p->trophyIcons.empty()}});
 }
 
 }  // namespace Scenes::SceneMainCollections

@@ -67,14 +67,16 @@ void TrophyManager::takeReward(TrophyEnum inTrophy, Vellicor::Observer::MailData
     if (!_rep || !_data || index >= _data->trophyCustomData.size()) return;
     UIPanelTrophy* panel = inTarget.is<UIPanelTrophy*>() ? inTarget.as<UIPanelTrophy*>() : nullptr;
     if (!panel) {
-        Engine::Log::warning("TrophyManager: a claim of {} that does not come from the trophy panel pays nothing",
-                             TrophyName(inTrophy));
+        Engine::Log::warning(
+            "TrophyManager: a claim of {} that does not come from the trophy panel pays nothing",
+            TrophyName(inTrophy));
         return;
     }
     // The panel offers only claimable trophies; a claim past that (a completed trophy, or one sent
     // twice before the list redraws) would pay a tier that was never reached.
     if (!_rep->isClaimable(inTrophy)) {
-        Engine::Log::warning("TrophyManager: {} has no tier to claim now; nothing paid", TrophyName(inTrophy));
+        Engine::Log::warning("TrophyManager: {} has no tier to claim now; nothing paid",
+                             TrophyName(inTrophy));
         return;
     }
     if (!_reward) {
@@ -100,11 +102,13 @@ void TrophyManager::takeReward(TrophyEnum inTrophy, Vellicor::Observer::MailData
 }
 
 void TrophyManager::merger_creature(Vellicor::Observer::MailData inCreature) {
-    const CreatureMover* creature = inCreature.is<CreatureMover*>() ? inCreature.as<CreatureMover*>() : nullptr;
+    const CreatureMover* creature =
+        inCreature.is<CreatureMover*>() ? inCreature.as<CreatureMover*>() : nullptr;
     if (!creature || !_data) return;
     const int world = Vellicor::Utils::getIndexEvoWorldOfCreature(creature->creatureLevel);
     auto& merged = _data->trophyData.evosMerged;
-    if (world < 0 || world >= static_cast<int>(trophyEra.size()) || static_cast<std::size_t>(world) >= merged.size())
+    if (world < 0 || world >= static_cast<int>(trophyEra.size()) ||
+        static_cast<std::size_t>(world) >= merged.size())
         return;
     merged[static_cast<std::size_t>(world)] += 1.0f;
     GM::sendMail(MailEnum::MERGED_CREATURE, trophyEra[static_cast<std::size_t>(world)]);

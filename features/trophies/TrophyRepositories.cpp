@@ -59,11 +59,7 @@ const Row kTable[] = {
      {R::gems, R::boosterpack, R::boosterpackEpic}},
     {TrophyEnum::COMBO_BONUS, T::combo_bonus, {25, 150, 300}, {50, 75, 150}, {R::gems, R::gems, R::gems}},
     {TrophyEnum::HATCH_ALIENS, T::hatch_aliens, {10, 25, 50}, {75, 125, 250}, {R::gems, R::gems, R::gems}},
-    {TrophyEnum::UPGRADE_BIOMES,
-     T::upgrade_biomes,
-     {5, 10, 30},
-     {75, 125, 250},
-     {R::gems, R::gems, R::gems}},
+    {TrophyEnum::UPGRADE_BIOMES, T::upgrade_biomes, {5, 10, 30}, {75, 125, 250}, {R::gems, R::gems, R::gems}},
 };
 
 }  // namespace

@@ -22,11 +22,12 @@ enum class TrophyTaskEnum : std::int32_t {
 
 // The kind's name as its localisation keys carry it ("trophy_type_" + name); "none" outside the list.
 inline std::string TrophyTaskName(TrophyTaskEnum inTask) {
-    static constexpr std::array<const char*, 10> kNames{"none",         "merge",        "reset",       "ascend",
-                                                        "goldDNA",      "daily_reward", "open_booster",
-                                                        "combo_bonus",  "hatch_aliens", "upgrade_biomes"};
+    static constexpr std::array<const char*, 10> kNames{
+        "none",         "merge",        "reset",       "ascend",       "goldDNA",
+        "daily_reward", "open_booster", "combo_bonus", "hatch_aliens", "upgrade_biomes"};
     const auto i = static_cast<std::int32_t>(inTask);
-    return i >= 0 && i < static_cast<std::int32_t>(kNames.size()) ? kNames[static_cast<std::size_t>(i)] : "none";
+    return i >= 0 && i < static_cast<std::int32_t>(kNames.size()) ? kNames[static_cast<std::size_t>(i)]
+                                                                  : "none";
 }
 
 }  // namespace Vellicor::Managers::Trophy

@@ -169,7 +169,9 @@ void PersistentData::attachTrophyValues() {
     trophy(TrophyEnum::ASCEND_ERA).getValue = [this] { return skins.getAllAscend(); };
     trophy(TrophyEnum::OPEN_BOOSTERS).getValue = [this] { return openBoosters; };
     trophy(TrophyEnum::COMBO_BONUS).getValue = [this] { return comboBonus; };
-    trophy(TrophyEnum::HATCH_ALIENS).getValue = [] { return Managers::GrandManager::ZooManager().GetZooHatchesCount(); };
+    trophy(TrophyEnum::HATCH_ALIENS).getValue = [] {
+        return Managers::GrandManager::ZooManager().GetZooHatchesCount();
+    };
     trophy(TrophyEnum::UPGRADE_BIOMES).getValue = [] {
         return Managers::GrandManager::ZooManager().GetTotalBiomesLvel();
     };

@@ -34,7 +34,8 @@ int UICollections::startTab() const {
 
 void UICollections::OnSwitchButton(int buttonId) {
     for (std::size_t b = 0; b < buttons.size(); ++b)
-        if (Engine::Button* button = buttons[b].get()) button->setInteractable(static_cast<int>(b) != buttonId);
+        if (Engine::Button* button = buttons[b].get())
+            button->setInteractable(static_cast<int>(b) != buttonId);
     auto show = [](auto& panel, bool shown) {
         if (auto* p = panel.get()) p->gameObject().SetActive(shown);
     };

@@ -24,7 +24,9 @@ const std::vector<bool>& discovered(const Vellicor::Models::PersistentData& inDa
 }
 
 std::string nameKey(int inLevel, BranchType inBranch) {
-    const std::string suffix = inBranch == BranchType::culture ? "_culture" : inBranch == BranchType::war ? "_war" : "";
+    const std::string suffix = inBranch == BranchType::culture ? "_culture"
+                               : inBranch == BranchType::war   ? "_war"
+                                                               : "";
     return fmt::format("creature_{:02}", inLevel) + suffix;
 }
 

@@ -18,10 +18,11 @@ using PersistentData = Vellicor::Models::PersistentData;
 
 // Whether a level was ever reached in the branch whose table it is shown from.
 bool everReached(const PersistentData& inData, int inLevel, BranchType inBranch) {
-    const std::vector<bool>& reached = inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? inData.creaturesInventAllTime
-                                       : inBranch == BranchType::culture ? inData.creaturesInventCultureAllTime
-                                       : inBranch == BranchType::war     ? inData.creaturesInventWarAllTime
-                                                                         : inData.creaturesInventAllTime;
+    const std::vector<bool>& reached =
+        inLevel <= BoardGeometry::LAST_SHARED_LEVEL ? inData.creaturesInventAllTime
+        : inBranch == BranchType::culture           ? inData.creaturesInventCultureAllTime
+        : inBranch == BranchType::war               ? inData.creaturesInventWarAllTime
+                                                    : inData.creaturesInventAllTime;
     return inLevel >= 0 && static_cast<std::size_t>(inLevel) < reached.size() && reached[inLevel];
 }
 

@@ -56,7 +56,8 @@ void UIInfoCardWidget::Show(int inLevel, BranchType inBranch) {
 void UIInfoCardWidget::refreshPicture() {
     const SkinModel* skin = _data ? _data->skins.getItem(_evoLevel, _branch) : nullptr;
     const bool shown = skin && skin->visible;
-    if (Engine::Image* image = evoImg.get()) image->setSprite(Utils::GetCreatureImage(_evoLevel, shown, _branch));
+    if (Engine::Image* image = evoImg.get())
+        image->setSprite(Utils::GetCreatureImage(_evoLevel, shown, _branch));
     GOU::setText(nameText, Utils::GetCreatureName(_evoLevel, false, _branch));
     GOU::setText(nameTextEpic, Utils::GetCreatureName(_evoLevel, shown, _branch));
 }
@@ -64,7 +65,8 @@ void UIInfoCardWidget::refreshPicture() {
 void UIInfoCardWidget::setSkinVisible(bool inVisible) {
     GOU::setActive(skinHideButton, inVisible);
     GOU::setActive(skinShowButton, !inVisible);
-    if (SkinModel* skin = _data ? _data->skins.getItem(_evoLevel, _branch) : nullptr) skin->visible = inVisible;
+    if (SkinModel* skin = _data ? _data->skins.getItem(_evoLevel, _branch) : nullptr)
+        skin->visible = inVisible;
     refreshPicture();
 }
 

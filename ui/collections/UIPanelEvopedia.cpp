@@ -71,9 +71,9 @@ void UIPanelEvopedia::refreshHeader() {
     GOU::setText(textEraName, Localizator::GetLoc(UINewEra::EraKey("eraname_", currentWorld)));
     const SkinsModel* s = skins();
     const int ascended = s ? s->getCountCollectedInWorld(currentWorld, branchToShow) : 0;
-    GOU::setText(ascendLevelText,
-                 ascended > 0 ? Localizator::GetLoc("colllections_ascend_level") + " " + std::to_string(ascended)
-                              : "");
+    GOU::setText(ascendLevelText, ascended > 0 ? Localizator::GetLoc("colllections_ascend_level") + " " +
+                                                     std::to_string(ascended)
+                                               : "");
     GOU::setActive(frameBranchSwitcher, currentWorld >= BoardGeometry::FIRST_BRANCH_WORLD);
 }
 
@@ -81,7 +81,8 @@ void UIPanelEvopedia::OnSwitchButton(int buttonId) {
     for (std::size_t b = 0; b < branchButtons.size(); ++b)
         if (Engine::Button* button = branchButtons[b].get())
             button->setInteractable(static_cast<int>(b) != buttonId);
-    branchToShow = static_cast<BranchType>(std::clamp(buttonId, 0, static_cast<int>(branchButtons.size()) - 1));
+    branchToShow =
+        static_cast<BranchType>(std::clamp(buttonId, 0, static_cast<int>(branchButtons.size()) - 1));
     SwitchEra(0);
 }
 

@@ -24,11 +24,11 @@ class UIInfoCardWidget;
 class UIPanelEvopedia : public Engine::Component {
 public:
     static constexpr float SWITCH_COOLDOWN = 0.4f;
-    static constexpr float APPEAR_STEP = 0.06f;      // seconds between the entries' appearance
+    static constexpr float APPEAR_STEP = 0.06f;  // seconds between the entries' appearance
     static constexpr float ASCEND_FX_SECONDS = 3.1f;
 
-    Engine::Ref<Engine::GameObject> grid;  // holds the six UIEvopediaWidget2 entries
-    int currentWorld = 0;                  // 0 to 6
+    Engine::Ref<Engine::GameObject> grid;        // holds the six UIEvopediaWidget2 entries
+    int currentWorld = 0;                        // 0 to 6
     Engine::Ref<Engine::GameObject> framePages;  // one UIPageWidget per world
     Engine::Ref<Engine::Text> textEraName;
     Engine::Ref<Engine::Button> buttonLeft, buttonRight;

@@ -147,9 +147,9 @@ void UIPanelTrophy::refreshWidget(UITrophyWidget& w) {
     GOU::setActive(w.goldDNAImage, reward == RewardType::goldDna);
     GOU::setActive(w.boosterpackImage, reward == RewardType::boosterpack);
     GOU::setActive(w.boosterpackEpicImage, reward == RewardType::boosterpackEpic);
-    GOU::setText(w.rewardValueText, Vellicor::Utils::RoundNumber(reward == RewardType::coins
-                                                                     ? GetCoinsRewardValue(w.eraLevel)
-                                                                     : logic.reward[c]));
+    GOU::setText(w.rewardValueText,
+                 Vellicor::Utils::RoundNumber(reward == RewardType::coins ? GetCoinsRewardValue(w.eraLevel)
+                                                                          : logic.reward[c]));
 }
 
 void UIPanelTrophy::OnGetRewardClick(TrophyEnum inTrophy) {

@@ -24,7 +24,8 @@ const std::string kOpenTrophies =
     "click HUD/BottomPanel/ButtonCollections\nclick HUD/Windows/UICollections/ButtonTabTrophies\nframes 2";
 // The list redraws on each switch to its tab (the tab shown takes no clicks).
 const std::string kRedraw =
-    "click HUD/Windows/UICollections/ButtonTabEvopedia\nclick HUD/Windows/UICollections/ButtonTabTrophies\nframes 1";
+    "click HUD/Windows/UICollections/ButtonTabEvopedia\nclick "
+    "HUD/Windows/UICollections/ButtonTabTrophies\nframes 1";
 
 struct TierCase {
     TrophyEnum trophy;
@@ -53,7 +54,8 @@ const TierCase kCases[] = {
     {TrophyEnum::ERA5, 100, 200, RewardType::gems, 150, merges(4)},
     {TrophyEnum::ERA6, 75, 150, RewardType::gems, 200, merges(5)},
     {TrophyEnum::ERA7, 50, 100, RewardType::gems, 250, merges(6)},
-    {TrophyEnum::RESET, 1, 5, RewardType::boosterpack, 1, [](PersistentData& d, int v) { d.worldResets = v; }},
+    {TrophyEnum::RESET, 1, 5, RewardType::boosterpack, 1,
+     [](PersistentData& d, int v) { d.worldResets = v; }},
     {TrophyEnum::COLLECT_GOLD_DNA, 10, 100, RewardType::gems, 50,
      [](PersistentData& d, int v) {
          d.goldDNA = v / 2;
@@ -63,8 +65,10 @@ const TierCase kCases[] = {
      [](PersistentData& d, int v) { d.dailyReward.daysRewarded = v; }},
     {TrophyEnum::ASCEND_ERA, 1, 5, RewardType::boosterpack, 1,
      [](PersistentData& d, int v) { d.skins.collected[1] = v; }},
-    {TrophyEnum::OPEN_BOOSTERS, 5, 20, RewardType::gems, 150, [](PersistentData& d, int v) { d.openBoosters = v; }},
-    {TrophyEnum::COMBO_BONUS, 25, 150, RewardType::gems, 50, [](PersistentData& d, int v) { d.comboBonus = v; }},
+    {TrophyEnum::OPEN_BOOSTERS, 5, 20, RewardType::gems, 150,
+     [](PersistentData& d, int v) { d.openBoosters = v; }},
+    {TrophyEnum::COMBO_BONUS, 25, 150, RewardType::gems, 50,
+     [](PersistentData& d, int v) { d.comboBonus = v; }},
     {TrophyEnum::HATCH_ALIENS, 10, 25, RewardType::gems, 75,
      [](PersistentData& d, int v) {
          // A level-2 alien counts for three hatches, a level-1 one for one.
@@ -77,7 +81,9 @@ const TierCase kCases[] = {
          }
      }},
     {TrophyEnum::UPGRADE_BIOMES, 5, 10, RewardType::gems, 75,
-     [](PersistentData& d, int v) { d.biomeLevel = {v - v / 2, v / 2, 0}; }},
+     [](PersistentData& d, int v) {
+         d.biomeLevel = {v - v / 2, v / 2, 0};
+     }},
 };
 
 int held(const PersistentData& d, RewardType type) {
