@@ -37,7 +37,7 @@ constexpr Vector2 kTabSize{250, 130};
 constexpr float kTabX[] = {-405, -135, 135};
 constexpr float kCloseX = 405;
 constexpr Vector2 kEntrySize{250, 290};
-constexpr float kGridTop = 290;
+constexpr float kGridTop = 420;
 constexpr Vector2 kTrophyRow{980, 170};
 const char* const kTabKeys[] = {"ui_tab_boosters", "ui_tab_encyclopedia", "ui_tab_trophies"};
 const char* const kTabNames[] = {"ButtonTabBoosters", "ButtonTabEvopedia", "ButtonTabTrophies"};
@@ -107,7 +107,7 @@ void entry(UIPanelEvopedia& panel, Engine::Transform& grid, int a) {
 }
 
 void card(UIPanelEvopedia& panel, Engine::Transform& t) {
-    Engine::Image& root = H::image(t, "Card", H::centre, {0, 60}, {960, 940}, "ui_window", false);
+    Engine::Image& root = H::image(t, "Card", H::centre, {0, 0}, {980, 1040}, "ui_card", false);
     auto& c = root.transform();
     auto& widget = root.gameObject().AddComponent<UIInfoCardWidget>();
     H::onClick(root.gameObject().AddComponent<Engine::Button>(), panel, &UIPanelEvopedia::OnInfoCardClick);
@@ -129,11 +129,11 @@ void card(UIPanelEvopedia& panel, Engine::Transform& t) {
         H::refOf(H::label(widget.tapeSmallEpic->transform(), "Mult", H::centre, {0, 0}, {150, 56}, 34));
     widget.infoText = H::refOf(H::label(c, "Info", H::centre, {0, -350}, {860, 120}, 30));
     Engine::Button& hide =
-        H::button(c, "ButtonSkinHide", H::centre, {0, -380}, "collections_skin_hide", false, {420, 110});
+        H::button(c, "ButtonSkinHide", H::centre, {0, -430}, "collections_skin_hide", false, {420, 110});
     H::onClick(hide, widget, &UIInfoCardWidget::OnSkinHidePressed);
     widget.skinHideButton = H::objectOf(hide);
     Engine::Button& show =
-        H::button(c, "ButtonSkinShow", H::centre, {0, -380}, "collections_skin_show", false, {420, 110});
+        H::button(c, "ButtonSkinShow", H::centre, {0, -430}, "collections_skin_show", false, {420, 110});
     H::onClick(show, widget, &UIInfoCardWidget::OnSkinShowPressed);
     widget.skinShowButton = H::objectOf(show);
     panel.cardWidget = H::refOf(widget);
@@ -160,7 +160,7 @@ void evopedia(UICollections& collections) {
     for (int a = 0; a < BoardGeometry::LEVELS_PER_WORLD; ++a)
         entry(panel, grid.transform(), a);
 
-    auto& pages = H::node(t, "Pages", H::centre, {0, -110}, {7 * 60, 50});
+    auto& pages = H::node(t, "Pages", H::centre, {0, -215}, {7 * 60, 50});
     panel.framePages = H::objectOf(pages);
     for (int w = 0; w < BoardGeometry::WORLDS; ++w) {
         Engine::Image& dot = picture(pages.transform(), "Page_" + std::to_string(w),
@@ -169,7 +169,7 @@ void evopedia(UICollections& collections) {
         page.index = w;
         page.imgOn = H::objectOf(picture(dot.transform(), "On", {0, 0}, {36, 36}, "ui_fill", false));
     }
-    auto& branches = H::node(t, "Branches", H::centre, {0, -200}, {900, 100}, false);
+    auto& branches = H::node(t, "Branches", H::centre, {0, -290}, {900, 100}, false);
     panel.frameBranchSwitcher = H::objectOf(branches);
     for (int b = 0; b < 3; ++b) {
         Engine::Button& button =
@@ -180,10 +180,10 @@ void evopedia(UICollections& collections) {
         });
         panel.branchButtons[static_cast<std::size_t>(b)] = H::refOf(button);
     }
-    panel.ascendLevelText = H::refOf(H::label(t, "AscendLevel", H::centre, {0, -290}, {800, 60}, 34));
-    Engine::Button& ascend = H::button(t, "ButtonAscend", H::centre, {0, -400}, "", true, {640, 120});
+    panel.ascendLevelText = H::refOf(H::label(t, "AscendLevel", H::centre, {0, -370}, {800, 50}, 32));
+    Engine::Button& ascend = H::button(t, "ButtonAscend", H::centre, {0, -455}, "", true, {640, 100});
     panel.ascendButtonText =
-        H::refOf(H::label(ascend.transform(), "Caption", H::centre, {0, 0}, {620, 110}, 34));
+        H::refOf(H::label(ascend.transform(), "Caption", H::centre, {0, 0}, {620, 90}, 34));
     H::onClick(ascend, panel, &UIPanelEvopedia::OnAscendButtonPressed);
     panel.ascendButton = H::refOf(ascend);
     panel.fxAscendContainer = H::objectOf(H::node(t, "FxAscend", H::centre, {0, 130}, {10, 10}));
@@ -209,8 +209,8 @@ void trophyRow(Engine::GameObject& root) {
         H::refOf(picture(t, "TierWon", {50, -55}, {50, 50}, "trophy_tier_1", false, H::left));
     w.trophyNextImage =
         H::refOf(picture(t, "TierNext", {110, -55}, {50, 50}, "trophy_tier_1", true, H::left));
-    w.eraNameText = H::refOf(H::label(t, "Name", H::left, {385, 50}, {420, 50}, 34));
-    w.taskText = H::refOf(H::label(t, "Task", H::left, {385, 5}, {420, 40}, 24));
+    w.eraNameText = H::refOf(H::label(t, "Name", H::left, {390, 50}, {460, 50}, 34));
+    w.taskText = H::refOf(H::label(t, "Task", H::left, {390, 5}, {460, 40}, 21));
     Engine::Image& fill = H::bar(t, "Progress", H::left, {385, -50}, {420, 40});
     w.progressImage = H::refOf(fill);
     w.progressText = H::refOf(H::label(t, "ProgressText", H::left, {385, -50}, {420, 40}, 26));
