@@ -180,4 +180,27 @@ TEST(Evopedia, AscendingACompleteSetRaisesTheWorldsAscensionAndTheAscensionTroph
     EXPECT_TRUE(game.shown(kCollectionsBadge)) << "the ascension trophy can be claimed";
 }
 
+TEST(Evopedia, ASkinHiddenOnTheCardShowsTheNormalPictureAndIsKeptWhenTheCardCloses) {
+    BoardScenario game(player([](PersistentData& d) {
+        d.skins.Add(SkinModel(2, BranchType::science), 1);
+        BoardScenarioTest::put(d, 0, 0, 2);
+    }));
+    game.run(kOpenPedia + "\nseconds 0.5");
+    EXPECT_EQ(component<UIEvopediaWidget2>(game, kPedia + "Grid/Entry_1").evoImage->sprite(),
+              "skin_creature_2");
+    ASSERT_EQ(game.run("click " + kPedia + "Grid/Entry_1\nframes 1\nclick " + kPedia +
+                       "Card/ButtonSkinHide\nframes 1"),
+              "ok\nok\nok\nok\n");
+    EXPECT_EQ(component<Engine::Image>(game, kPedia + "Card/Picture").sprite(), "creature_2");
+    EXPECT_TRUE(game.shown(kPedia + "Card/ButtonSkinShow"));
+    EXPECT_TRUE(game.shown(kPedia + "Card/TapeEpic")) << "the skin is still owned";
+
+    ASSERT_EQ(game.run("click " + kPedia + "Card\nframes 1"), "ok\nok\n");
+    EXPECT_FALSE(game.shown(kPedia + "Card"));
+    EXPECT_EQ(component<UIEvopediaWidget2>(game, kPedia + "Grid/Entry_1").evoImage->sprite(), "creature_2");
+    const auto d = game.saved();
+    EXPECT_FALSE(d->skins.getItem(2, BranchType::science)->visible);
+    EXPECT_EQ(BoardScenarioTest::count(*d, 0, 2), 1) << "the board re-skins its creature by a respawn";
+}
+
 }  // namespace
