@@ -203,4 +203,19 @@ TEST(Evopedia, ASkinHiddenOnTheCardShowsTheNormalPictureAndIsKeptWhenTheCardClos
     EXPECT_EQ(BoardScenarioTest::count(*d, 0, 2), 1) << "the board re-skins its creature by a respawn";
 }
 
+TEST(TrophyPanel, ATrophyReachedWhileTheGameWasClosedRaisesTheBadgesAtTheStart) {
+    BoardScenario game(player([](PersistentData& d) {
+        ZooCreatureModel alien;
+        alien.level = 4;  // counts for fifteen hatches
+        d.zooCreatures = {alien};
+    }));
+    EXPECT_TRUE(game.shown(kCollectionsBadge));
+    game.run(kOpen);
+    EXPECT_FALSE(game.shown(kCollectionsBadge)) << "opening the window clears it";
+    EXPECT_TRUE(game.shown(kWindow + "ButtonTabTrophies/New"));
+    game.run("click " + kWindow + "ButtonTabTrophies\nframes 2");
+    EXPECT_FALSE(game.shown(kWindow + "ButtonTabTrophies/New")) << "any tab switch clears it";
+    EXPECT_TRUE(game.shown(kRows + "HATCH_ALIENS/ButtonGet"));
+}
+
 }  // namespace
