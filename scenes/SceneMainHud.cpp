@@ -21,6 +21,7 @@
 #include "scenes/SceneMainBoosters.h"
 #include "scenes/SceneMainBoosts.h"
 #include "scenes/SceneMainCheats.h"
+#include "scenes/SceneMainCollections.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
 #include "scenes/SceneMainPopups.h"
@@ -381,8 +382,11 @@ void windows(Engine::Transform& hud, Engine::Transform& common, UIIngame& ui) {
     UICollections& collections = window<UICollections>(w, "ui_title_collections");
     ui.gemsColValueText = gemCounter(collections);
     SceneMainBoosters::build(collections);
+    SceneMainCollections::build(collections);
     ui.uiCollections = H::refOf(collections);
-    ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
+    UIEvoPedia& pedia = window<UIEvoPedia>(w, "ui_tab_encyclopedia");
+    SceneMainCollections::evoPedia(pedia);
+    ui.uiEvoPedia = H::refOf(pedia);
     ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
     UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
     ui.gemsValueLabText = gemCounter(lab);
@@ -626,6 +630,7 @@ void require(SceneBindings& out, const UIIngame& hud) {
     SceneMainGemShop::require(out, hud.uiGemShop.get(), hud.uiGemVault.get());
     SceneMainUpgrades::require(out, hud.uiUpgrade.get(), hud.uiMessageUpgradeInfo.get());
     SceneMainBoosters::require(out, hud.uiCollections.get());
+    SceneMainCollections::require(out, hud.uiCollections.get(), hud.uiEvoPedia.get());
     SceneMainShuttle::require(out, hud.uiShuttle.get());
     SceneMainPopups::require(out, hud);
     SceneMainSettings::require(out, hud.uiSettings.get(), hud.uiPrivacyCCPA.get());

@@ -10,6 +10,9 @@ struct TrophyStruct {
     int level = 0;
     std::function<int()> getValue;
 
+    // The current progress; a trophy without a source has none.
+    int value() const { return getValue ? getValue() : 0; }
+
     template <class V>
     void fields(V& v) {
         v("level", level);

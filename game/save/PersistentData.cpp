@@ -8,6 +8,7 @@
 
 #include "features/calendar/EventManager.h"
 #include "features/trophies/TrophyEnum.h"
+#include "features/zoo/ZooManager.h"
 #include "game/framework/GM.h"
 #include "game/framework/GrandManager.h"
 #include "game/framework/MailData.h"
@@ -168,6 +169,12 @@ void PersistentData::attachTrophyValues() {
     trophy(TrophyEnum::ASCEND_ERA).getValue = [this] { return skins.getAllAscend(); };
     trophy(TrophyEnum::OPEN_BOOSTERS).getValue = [this] { return openBoosters; };
     trophy(TrophyEnum::COMBO_BONUS).getValue = [this] { return comboBonus; };
+    trophy(TrophyEnum::HATCH_ALIENS).getValue = [] {
+        return Managers::GrandManager::ZooManager().GetZooHatchesCount();
+    };
+    trophy(TrophyEnum::UPGRADE_BIOMES).getValue = [] {
+        return Managers::GrandManager::ZooManager().GetTotalBiomesLvel();
+    };
 }
 
 void PersistentData::ResetSavedData() {

@@ -19,6 +19,9 @@ using BoardScenarioTest::PersistentData;
 const std::string kPanel = "HUDCommon/Windows/UICollections/PanelBoosters";
 const std::string kRewards = kPanel + "/Rewards";
 const std::string kOpenCollections = "click HUD/BottomPanel/ButtonCollections\nframes 1";
+// Without a pack or the gems for one the window opens on the encyclopaedia; its first tab holds the packs.
+const std::string kOpenPacks =
+    kOpenCollections + "\nclick HUDCommon/Windows/UICollections/ButtonTabBoosters\nframes 1";
 
 int commons(const PersistentData& d) {
     return d.inventory.getItemCount(ItemEnum::BOOSTER_PACK_COMMON, 0);
@@ -113,7 +116,7 @@ TEST(BoosterScenario, AnOpenedPackWaitsThroughTheEndOfARunAndIsTakenOnce) {
 
 TEST(BoosterScenario, WithoutTheGemsTheNoGemsPopupOpensAndNothingChanges) {
     BoardScenario game(withGems(199));
-    game.run("click HUD/BottomPanel/ButtonCollections\nframes 1");
+    ASSERT_EQ(game.run(kOpenPacks), "ok\nok\nok\nok\n");
     ASSERT_EQ(game.run("click " + kPanel + "/BuyButtons/ButtonBuy1\nframes 1"), "ok\nok\n");
     EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageNoGems"));
     const auto d = game.saved();
@@ -131,7 +134,7 @@ TEST(BoosterScenario, TheStoresPackBundleIsSoldFromThePanelWhileItsOfferIsOn) {
         d.listOffers.push_back(offer);
     });
     game.run("frames 5");  // the store connects
-    ASSERT_EQ(game.run(kOpenCollections), "ok\nok\n");
+    ASSERT_EQ(game.run(kOpenPacks), "ok\nok\nok\nok\n");
     ASSERT_TRUE(game.shown(kPanel + "/ButtonStorePack"));
     ASSERT_EQ(game.run("click " + kPanel + "/ButtonStorePack\nstore pending"),
               "ok\nwaiting tx_vkr_boosters_pack\nok\n");
@@ -144,7 +147,7 @@ TEST(BoosterScenario, TheStoresPackBundleIsSoldFromThePanelWhileItsOfferIsOn) {
 
 TEST(BoosterScenario, WithoutItsOfferTheStoresPackBundleIsNotShown) {
     BoardScenario game(withGems(0));
-    game.run(kOpenCollections);
+    game.run(kOpenPacks);
     EXPECT_TRUE(game.shown(kPanel + "/BuyButtons"));
     EXPECT_FALSE(game.shown(kPanel + "/ButtonStorePack")) << "it would sell one gem";
 }

@@ -392,6 +392,38 @@ TEST_F(BoosterWindow, TheHudOpensThePanelAndTheScreenshotShowsTheFiveItemsOfTheO
     }
 }
 
+// ---- the collections window's trophies ----
+
+// A world trophy ready to claim and another one completed.
+class CollectionsWindow : public ShopWindows {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        d.trophyData.evosMerged.assign(7, 0.0f);
+        d.trophyData.evosMerged[0] = 800;
+        d.trophyCustomData[1].level = 3;
+    }
+};
+
+TEST_F(CollectionsWindow, TheTrophyTabShowsRowsAndItsClaimButtonPays) {
+    const std::string window = kWindows + "UICollections";
+    clickOn("HUD/BottomPanel/ButtonCollections");
+    clickOn(window + "/ButtonTabTrophies");
+    game_->run("seconds 0.5");
+    ASSERT_TRUE(game_->shown(window + "/PanelTrophy"));
+    const SDL_Rect area = rowArea(window);
+    EXPECT_GT(busyShare(shot(), area), 0.3f);
+
+    const std::string row = window + "/PanelTrophy/List/Content/ERA1";
+    ASSERT_TRUE(game_->shown(row + "/ButtonGet"));
+    clickOn(row + "/ButtonGet");
+    EXPECT_FALSE(game_->shown(row + "/ButtonGet"));
+    EXPECT_EQ(game_->saved()->trophyCustomData[0].level, 1);
+
+    runtime().find(window + "/PanelTrophy/List/Content")->SetActive(false);
+    EXPECT_LT(busyShare(shot(), area), 0.15f);
+}
+
 // The shuttle programme under way: a level-42 creature started it, the science branch holds its share.
 class ShuttleWindow : public ShopWindows {
 protected:

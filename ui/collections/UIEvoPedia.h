@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "ui/base/UIBaseWindow.h"
 
-// The creature encyclopaedia.
+// The simple creature encyclopaedia: every creature's name once discovered in this run.
 class UIEvoPedia : public UIBaseWindow {
 public:
-    // Redraws the widgets after a language change; their texts are localised mini widgets, which the
-    // change already refreshed, so there is nothing more to draw yet.
-    void RefreshWidgets() {}
+    Engine::Ref<Engine::GameObject> evoContainer;  // holds the UIEvopediaWidget entries
+
+    void OnEnable() override;
+    // Redraws every entry, hidden ones too (also after a language change).
+    void RefreshWidgets();
 };

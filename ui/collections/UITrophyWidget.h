@@ -1,19 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "ui/collections/UITrophyWidgetBase.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-
-// One era's entry of a trophy list.
-class UITrophyWidget : public Engine::Component {
-public:
-    Engine::Ref<Engine::Text> eraNameText;
-    Engine::Ref<Engine::Image> eraImage;
-    Engine::Ref<Engine::GameObject> getButton;
-    int eraLevel = 0;  // 0 to 6
-};
+// The trophy list's entry as the scene builds it.
+class UITrophyWidget : public UITrophyWidgetBase {};

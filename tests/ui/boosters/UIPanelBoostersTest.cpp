@@ -111,7 +111,8 @@ TEST(PanelBoosters, TwoSwitchesWithinTheCooldownMakeOne) {
 
 TEST(PanelBoosters, AFastSwipeSwitchesTheKindAndASlowOneDoesNot) {
     BoardScenario game(packs(8, 0, 0));
-    game.run(kOpenCollections);
+    // Without packs or the gems for one the window opens on the encyclopaedia.
+    game.run(kOpenCollections + "\nclick HUDCommon/Windows/UICollections/ButtonTabBoosters\nframes 1");
     // The swipe moves the same distance each frame; a switch needs more than a tenth of the screen's
     // width within one fixed step.
     game.run("swipe -0.5 0\nseconds 0.5");
@@ -183,7 +184,7 @@ TEST(PanelBoosters, WhileItemsWaitNoOtherPackIsOpened) {
     EXPECT_EQ(d->skins.getItemCount(5, BranchType::science), 1);
     EXPECT_FALSE(d->openedBoosterPack.waiting());
     EXPECT_TRUE(game.shown(kPanel + "/ButtonOpen")) << "the kept pack can be opened now";
-    EXPECT_TRUE(game.shown("HUDCommon/Windows/UICollections/New")) << "a first skin of its level";
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UICollections/ButtonTabEvopedia/New")) << "a first skin of its level";
 }
 
 }  // namespace
