@@ -43,6 +43,7 @@
 #include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainCalendar.h"
 #include "scenes/SceneMainHud.h"
+#include "scenes/SceneMainLab.h"
 #include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/StoreConfirmDialog.h"
@@ -230,6 +231,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     GameController& gc = controller.AddComponent<GameController>();
     Tutorial& tutorial = buildTutorial(controller);
     LabController& lab = create("Laboratory").AddComponent<LabController>();
+    SceneMainLab::buildZoo(lab);
     auto& debug = create("DebugText", canvases.common).AddComponent<Engine::Text>();
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
@@ -238,6 +240,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);
+    SceneMainLab::require(bindings, hud, &lab);
     SceneMainOffers::require(bindings, offerUi, offers);
     requireBoard(bindings, gc);
     SceneMainBalance::require(bindings, gc, hud.uiCombo.get());

@@ -22,6 +22,7 @@
 #include "scenes/SceneMainBoosts.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
+#include "scenes/SceneMainLab.h"
 #include "scenes/SceneMainPopups.h"
 #include "scenes/SceneMainRewards.h"
 #include "scenes/SceneMainSettings.h"
@@ -42,10 +43,6 @@
 #include "ui/hud/UISafeArea.h"
 #include "ui/hud/UIWorldSelector.h"
 #include "ui/hud/World3Elements.h"
-#include "ui/laboratory/UIIncubator.h"
-#include "ui/laboratory/UILaboratory.h"
-#include "ui/laboratory/UIResearchAlien.h"
-#include "ui/laboratory/UIStorageDNA.h"
 #include "ui/rewards/UIDailyReward.h"
 #include "ui/rewards/UIInterstitialReward.h"
 #include "ui/rewards/UIPig.h"
@@ -381,14 +378,7 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
     ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
-    UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
-    ui.gemsValueLabText = gemCounter(lab);
-    ui.uiLaboratory = H::refOf(lab);
-    UIIncubator& incubator = window<UIIncubator>(w, "ui_title_incubators");
-    ui.gemsValueLabIncubatorsText = gemCounter(incubator);
-    ui.uiIncubator = H::refOf(incubator);
-    ui.uiAlienResearch = H::refOf(window<UIResearchAlien>(w, "ui_title_research"));
-    ui.uiStorageDNA = H::refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));
+    SceneMainLab::build(w, ui);
 }
 
 Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive) {
