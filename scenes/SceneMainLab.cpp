@@ -76,6 +76,7 @@ constexpr std::array<Biome, kBiomes> kBiomeTable{{
 // The zoo's area in world units, below the first world, and the laboratory building inside it.
 constexpr Vector2 kZooCentre{0.0f, -62.0f};
 constexpr Vector2 kZooCameraArea{14.0f, 14.0f};
+constexpr Vector2 kBiomeArea{5.0f, 4.6f};
 constexpr Vector2 kIncubatorPos{0.0f, -58.0f};
 constexpr Vector2 kSpawnPoint{0.0f, -62.0f};
 
@@ -456,6 +457,11 @@ void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
     const Biome& biome = kBiomeTable[b];
     Engine::GameObject& area = child(root, std::string("Biome_") + biome.name, biome.zooCentre);
     sprite(area, std::string("zoo_biome_") + biome.name, -10);
+    // The area is measured, never hit: its object stays inactive so the pointer reaches the aliens.
+    Engine::GameObject& bounds = child(area, "Area", biome.zooCentre);
+    bounds.AddComponent<Engine::BoxCollider2D>().size = kBiomeArea;
+    bounds.SetActive(false);
+    lab.zooBounds.push_back(bounds.GetComponent<Engine::BoxCollider2D>()->ref<Engine::BoxCollider2D>());
     std::vector<LabController::Object>& steps =
         b == 0 ? lab.biomeStatesSwamp : b == 1 ? lab.biomeStatesDesert : lab.biomeStatesGrass;
     for (int i = 0; i < kLevelSteps; ++i) {
@@ -559,6 +565,7 @@ void require(SceneBindings& out, const UIIngame& inHud, const LabController* inL
     out.requireEach("LabController.biomeStatesDesert", inLab->biomeStatesDesert, kLevelSteps);
     out.requireEach("LabController.biomeStatesGrass", inLab->biomeStatesGrass, kLevelSteps);
     out.requireEach("LabController.biomeFxLevelUp", inLab->biomeFxLevelUp, kBiomes);
+    out.requireEach("LabController.zooBounds", inLab->zooBounds, kBiomes);
 }
 
 }  // namespace Scenes::SceneMainLab

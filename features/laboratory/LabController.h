@@ -38,7 +38,7 @@ public:
     Vellicor::Bean::Inject<ZooManager> _zooManager;
     // The area the camera may show in the zoo; a camera point outside it is moved to its closest point.
     Engine::Ref<Engine::BoxCollider2D> zooCameraBounds;
-    std::array<Engine::Ref<Engine::BoxCollider2D>, BIOMES> zooBounds;  // by biome: where its aliens wander
+    std::vector<Engine::Ref<Engine::BoxCollider2D>> zooBounds;  // by biome: where its aliens wander
     std::array<Engine::Vector2, BIOMES> biomesPos{};                   // by biome: camera targets
     Engine::Vector2 incubatorPos{};
     // Level steps per biome: step i shows while the biome's level is above i.

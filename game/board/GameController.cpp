@@ -322,6 +322,3 @@ void GameController::ActivateShuttle() {
     Engine::Log::info("Space shuttle construction program initiated!");
 }
 
-ZooMover* GameController::SpawnZoo(const ZooCreatureModel& /*model*/, bool /*isAddToDataManager*/) {
-    return nullptr;
-}

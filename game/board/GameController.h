@@ -191,6 +191,19 @@ public:
     void ActivateShuttle();
     // A zoo alien for a saved model, or null when the zoo has no template for it.
     ZooMover* SpawnZoo(const ZooCreatureModel& model, bool isAddToDataManager);
+    void RemoveZoo(ZooMover& inMover);
+    void RemoveZoo(ZooMover& inFirst, ZooMover& inSecond);
+    // Each living alien's draw order from its place in the list.
+    void Resorting();
+    // The object's renderers drawn at their template order less 10 per place; set, never accumulated.
+    static void SetSort(Engine::GameObject& inObject, int inPosition);
+    // Recounts the zoo's alien DNA per second and its boost.
+    void calculationZoo();
+    void SwitchGameMode(GameMode inMode);
+    void SwitchToZoo();
+    void SwitchFromZoo();
+    // The name of a zoo alien: "<type>_L<level>_<n>", n counting the spawns of this scene.
+    static std::string zooCreatureName(const ZooCreatureModel& inModel, int inNumber);
 
     // ---- helpers for the board's own components and windows ----
     // The creature component in a grid cell, or null (also for an object already being destroyed).
@@ -272,6 +285,8 @@ private:
     void killBoardTweens();
     void swipeWorlds();
     void panZooCamera();
+    Engine::Vector3 cameraTargetOf(GameMode inMode) const;
+    int zooSpawns_ = 0;
     void refreshHudAfterReset();
     // The world selector back on the first world with the closed worlds' buttons hidden, the branch
     // switcher on science.
