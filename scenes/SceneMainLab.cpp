@@ -16,6 +16,8 @@
 #include "features/laboratory/LabUpgradeShuttleSpeed.h"
 #include "features/zoo/BiomeEnum.h"
 #include "features/zoo/ZooCreatureEnum.h"
+#include "features/zoo/ZooCreaturePrototype.h"
+#include "platform/io/TextAssets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -79,18 +81,6 @@ constexpr Vector2 kZooCameraArea{14.0f, 14.0f};
 constexpr Vector2 kBiomeArea{5.0f, 4.6f};
 constexpr Vector2 kIncubatorPos{0.0f, -58.0f};
 constexpr Vector2 kSpawnPoint{0.0f, -62.0f};
-
-// Which alien types and laboratory upgrades each biome's research page holds.
-struct Page {
-    std::array<ZooCreatureEnum, 3> aliens;
-};
-constexpr std::array<Page, kBiomes> kPages{{
-    {{ZooCreatureEnum::cat, ZooCreatureEnum::owlcat, ZooCreatureEnum::razavr}},
-    {{ZooCreatureEnum::unicorn, ZooCreatureEnum::fairydragon, ZooCreatureEnum::tukan}},
-    {{ZooCreatureEnum::firedog, ZooCreatureEnum::snail, ZooCreatureEnum::manta}},
-}};
-constexpr std::array<const char*, 9> kAlienNames{"cat",     "owlcat",  "razavr", "unicorn", "fairydragon",
-                                                 "tukan",   "firedog", "snail",  "manta"};
 
 Engine::Image& picture(Engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 pos,
                        Vector2 size, const std::string& sprite, bool active = true) {
@@ -269,8 +259,7 @@ UILaboratory& laboratory(Engine::Transform& windows, UIIngame& hud) {
 
 // ---- the research window ----
 
-void alienRow(Engine::Transform& content, ZooCreatureEnum type) {
-    const std::string name = kAlienNames[static_cast<std::size_t>(type)];
+void alienRow(Engine::Transform& content, ZooCreatureEnum type, const std::string& name) {
     Engine::Image& row = H::image(content, "Alien_" + name, H::top, {0, 0}, kRowSize, "ui_panel");
     row.setRaycastTarget(false);
     auto& t = row.transform();
@@ -333,13 +322,16 @@ void labRow(Engine::Transform& content, BiomeEnum biome) {
     w.infoWidget = H::refOf(bubble);
 }
 
-void researchPage(UIResearchAlien& w, Engine::Transform& window, std::size_t b) {
+// A page holds the alien types of its biome, in the zoo table's order, then its laboratory upgrades.
+void researchPage(UIResearchAlien& w, Engine::Transform& window, std::size_t b,
+                  const std::vector<ZooCreaturePrototype::TableRow>& aliens) {
     const Biome& biome = kBiomeTable[b];
     Engine::ScrollRect& scroll =
         H::scrollList(window, std::string("Page_") + biome.name, {0, -200}, {1000, 640}, "ui_panel");
     w.biomeContainers.push_back(scroll.gameObject().ref());
     Engine::Transform& content = scroll.content->transform();
-    for (ZooCreatureEnum type : kPages[b].aliens) alienRow(content, type);
+    for (const ZooCreaturePrototype::TableRow& alien : aliens)
+        if (alien.biome == biome.biome) alienRow(content, alien.type, alien.name);
     labRow<LabUpgradeBoostIncubationSpeed>(content, biome.biome);
     switch (biome.biome) {
     case BiomeEnum::SWAMP:
@@ -399,7 +391,9 @@ UIResearchAlien& research(Engine::Transform& windows) {
         w.biomeButtons.push_back(H::refOf(tab));
     }
     biomeBlock(w, t);
-    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) researchPage(w, t, b);
+    const auto aliens = ZooCreaturePrototype::parseTable(
+        Engine::Runtime::current().assets().load("zoo").value_or(std::string()));
+    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) researchPage(w, t, b, aliens);
     return w;
 }
 
