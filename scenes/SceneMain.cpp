@@ -46,6 +46,7 @@
 #include "scenes/SceneMainLab.h"
 #include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
+#include "scenes/SceneMainZoo.h"
 #include "scenes/StoreConfirmDialog.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -236,6 +237,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
+    SceneMainZoo::build(gc, lab, hud, canvases.zoo->transform());
     StoreConfirmDialog::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
@@ -243,6 +245,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     SceneMainLab::require(bindings, hud, &lab);
     SceneMainOffers::require(bindings, offerUi, offers);
     requireBoard(bindings, gc);
+    SceneMainZoo::require(bindings, gc, lab);
     SceneMainBalance::require(bindings, gc, hud.uiCombo.get());
     bindings.report();
 }

@@ -10,12 +10,8 @@
 
 namespace {
 
-double now() {
-    return Engine::Clock::current().unixSeconds();
-}
-
 std::int64_t wholeNow() {
-    return static_cast<std::int64_t>(std::trunc(now()));
+    return static_cast<std::int64_t>(std::trunc(Engine::Clock::current().unixSeconds()));
 }
 
 }  // namespace
@@ -43,8 +39,10 @@ std::int64_t IncubatorController::getTargetTime() const {
     return model().targetTime - off;
 }
 
+// Whole seconds, as the end is stored: an egg is done one full second after its end, never a fraction
+// of a frame after it, and it is done exactly when getSecondsToEnd turns negative.
 bool IncubatorController::isFinished() const {
-    return now() > static_cast<double>(getTargetTime());
+    return wholeNow() > getTargetTime();
 }
 
 float IncubatorController::getSecondsToEnd() const {

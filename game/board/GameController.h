@@ -286,6 +286,8 @@ private:
     void swipeWorlds();
     void panZooCamera();
     Engine::Vector3 cameraTargetOf(GameMode inMode) const;
+    // Destroys the living aliens and releases their controllers; the saved ones stay.
+    void despawnLivingZoo();
     int zooSpawns_ = 0;
     void refreshHudAfterReset();
     // The world selector back on the first world with the closed worlds' buttons hidden, the branch

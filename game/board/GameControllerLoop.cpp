@@ -167,6 +167,8 @@ void GameController::continuedGameData() {
     // Aliens are judged only against a zoo table; without one nothing can be told missing, and a saved
     // alien must not be dropped for that.
     if (zooPrototypes) {
+        // A world reset runs this start again with the zoo still living; the saved aliens come back once.
+        despawnLivingZoo();
         for (int i = static_cast<int>(data.zooCreatures.size()) - 1; i >= 0; --i)
             if (!SpawnZoo(data.zooCreatures[static_cast<std::size_t>(i)], false))
                 data.zooCreatures.erase(data.zooCreatures.begin() + i);

@@ -103,6 +103,15 @@ void GameController::RemoveZoo(ZooMover& inFirst, ZooMover& inSecond) {
     Resorting();
 }
 
+void GameController::despawnLivingZoo() {
+    for (const Engine::Ref<ZooMover>& m : zooCreatures)
+        if (ZooMover* mover = m.get()) {
+            mover->releaseController();
+            Engine::Object::Destroy(mover->gameObject());
+        }
+    zooCreatures.clear();
+}
+
 void GameController::Resorting() {
     for (std::size_t i = 0; i < zooCreatures.size(); ++i)
         if (ZooMover* mover = zooCreatures[i].get()) SetSort(mover->gameObject(), static_cast<int>(i));

@@ -97,6 +97,9 @@ TEST(ShuttleScenario, TheFirstLandingBringsASwampEggIntoTheInventory) {
     ASSERT_TRUE(game.shown(kShuttle + "/Space/TakeCargo"));
     EXPECT_EQ(game.run("click " + kShuttle + "/Space/TakeCargo/ButtonTakeCargo\nframes 2"), "ok\nok\n");
     EXPECT_FALSE(game.shown(kShuttle));
+    // The cargo is an egg for the zoo, which is shown at once; its button waits on the board's HUD.
+    EXPECT_TRUE(game.shown("HUDZoo/ButtonBoard"));
+    EXPECT_EQ(game.run("click HUDZoo/ButtonBoard\nframes 1"), "ok\nok\n");
     EXPECT_TRUE(game.shown("HUD/ButtonZoo"));
     const auto d = game.saved();
     EXPECT_EQ(d->shuttle.flyCount, 1);

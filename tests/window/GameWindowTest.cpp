@@ -11,6 +11,7 @@
 #include "features/inventory/Item.h"
 #include "features/offers/OfferModel.h"
 #include "features/shuttle/ShuttleTaskManager.h"
+#include "features/zoo/ZooMover.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
+#include "platform/tween/Tweens.h"
 #include "platform/twod/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -502,5 +504,43 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](UIIngame& h) { h.uiInterstitialReward->Show(); }}),
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
+
+// ---- the zoo ----
+
+// Three aliens in the zoo and the zoo button shown (a shuttle flight came back).
+class ZooWindow : public ShopWindows {
+protected:
+    void seed(PersistentData& d) override {
+        ShopWindows::seed(d);
+        d.shuttle.flyCount = 1;
+        for (const auto type : {ZooCreatureEnum::cat, ZooCreatureEnum::razavr, ZooCreatureEnum::unicorn}) {
+            ZooCreatureModel alien;
+            alien.type = type;
+            alien.level = 1;
+            d.zooCreatures.push_back(alien);
+        }
+    }
+};
+
+TEST_F(ZooWindow, TheZooButtonShowsTheAliensAndTheBoardButtonComesBack) {
+    clickOn("HUD/ButtonZoo");
+    game_->run("seconds 1.5");
+    ASSERT_TRUE(game_->shown("HUDZoo/ButtonBoard"));
+    EXPECT_FALSE(game_->shown("HUD/ButtonZoo"));
+    ASSERT_EQ(board().zooCreatures.size(), 3u);
+    // One alien held where the camera looks, on the incubators' row.
+    ZooMover& alien = *board().zooCreatures.front().get();
+    Engine::Tweens::Kill(alien.transform());
+    alien.transform().setPosition({100.0f, 1.0f, 0.0f});
+    alien.targetPosition = {100.0f, 1.0f};
+    alien.pauseMovement = 100.0f;
+    game_->run("frames 1");
+    const SDL_Point at = windowPoint(alien.transform().position());
+    EXPECT_GT(busyShare(shot(), {at.x - 60, at.y - 60, 120, 120}), 0.1f) << "an alien drawn on the zoo";
+    clickOn("HUDZoo/ButtonBoard");
+    EXPECT_TRUE(game_->shown("HUD/ButtonZoo"));
+    EXPECT_FALSE(game_->shown("HUDZoo/ButtonBoard"));
+    EXPECT_EQ(board().currentGameMode, GameMode::normal);
+}
 
 }  // namespace

@@ -383,4 +383,5 @@ void UIShuttle::OnTakeCargoPressed() {
         hud->RefreshShuttleEvoPointsProgress(0);
     }
     Hide();
+    if (GameController* gc = GameController::instance) gc->SwitchToZoo();
 }
