@@ -232,12 +232,12 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     GameController& gc = controller.AddComponent<GameController>();
     Tutorial& tutorial = buildTutorial(controller);
     LabController& lab = create("Laboratory").AddComponent<LabController>();
-    SceneMainLab::buildZoo(lab);
     auto& debug = create("DebugText", canvases.common).AddComponent<Engine::Text>();
     debug.setRaycastTarget(false);
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
     SceneMainZoo::build(gc, lab, hud, canvases.zoo->transform());
+    SceneMainLab::buildZoo(lab);
     StoreConfirmDialog::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);

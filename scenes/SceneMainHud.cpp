@@ -378,7 +378,6 @@ void windows(Engine::Transform& hud, UIIngame& ui) {
     ui.uiCollections = H::refOf(collections);
     ui.uiEvoPedia = H::refOf(window<UIEvoPedia>(w, "ui_tab_encyclopedia"));
     ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
-    SceneMainLab::build(w, ui);
 }
 
 Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive) {
@@ -457,6 +456,7 @@ UIIngame& build(Canvases& outCanvases) {
     effects(t, ui);
     zooHud(outCanvases.zoo->transform(), ui);
     windows(t, ui);
+    SceneMainLab::build(outCanvases.common->transform(), outCanvases.zoo->transform(), ui);
     return ui;
 }
 

@@ -33,6 +33,7 @@
 #include "scenes/SceneMainBalance.h"
 #include "ui/hud/UIButtonInfoWidget.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/hud/UISafeArea.h"
 #include "ui/laboratory/BiotankWidget.h"
 #include "ui/laboratory/IncubatorOpener.h"
 #include "ui/laboratory/UIAlienResearchWidget.h"
@@ -64,23 +65,19 @@ constexpr float kTabY = 480;
 
 struct Biome {
     BiomeEnum biome;
-    const char* name;    // as in the texts' keys: "lab_biome_" + name
-    const char* egg;     // the egg's sprite
-    const char* icon;    // the biome's sprite
-    Vector2 zooCentre;   // world units inside the zoo
+    const char* name;  // as in the texts' keys: "lab_biome_" + name
+    const char* egg;   // the egg's sprite
+    const char* icon;  // the biome's sprite
 };
 constexpr std::array<Biome, kBiomes> kBiomeTable{{
-    {BiomeEnum::SWAMP, "SWAMP", "egg_swamp", "lab_biome_swamp", {-6.0f, -64.0f}},
-    {BiomeEnum::DESERT, "DESERT", "egg_desert", "lab_biome_desert", {0.0f, -70.0f}},
-    {BiomeEnum::GRASS, "GRASS", "egg_grass", "lab_biome_grass", {6.0f, -64.0f}},
+    {BiomeEnum::SWAMP, "SWAMP", "egg_swamp", "lab_biome_swamp"},
+    {BiomeEnum::DESERT, "DESERT", "egg_desert", "lab_biome_desert"},
+    {BiomeEnum::GRASS, "GRASS", "egg_grass", "lab_biome_grass"},
 }};
 
-// The zoo's area in world units, below the first world, and the laboratory building inside it.
-constexpr Vector2 kZooCentre{0.0f, -62.0f};
-constexpr Vector2 kZooCameraArea{14.0f, 14.0f};
-constexpr Vector2 kBiomeArea{5.0f, 4.6f};
-constexpr Vector2 kIncubatorPos{0.0f, -58.0f};
-constexpr Vector2 kSpawnPoint{0.0f, -62.0f};
+// The laboratory building beside the incubators, in world units from their spot.
+constexpr Vector2 kBuildingOffset{-1.9f, 0.0f};
+constexpr Vector2 kBuildingSize{1.2f, 1.2f};
 
 Engine::Image& picture(Engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 pos,
                        Vector2 size, const std::string& sprite, bool active = true) {
@@ -446,35 +443,40 @@ Engine::SpriteRenderer& sprite(Engine::GameObject& object, const std::string& na
     return renderer;
 }
 
-// One biome's area: its level steps in a row along its lower edge and its level-up effect.
+// One biome's level steps in a row along its area's lower edge, and its level-up effect; the camera's
+// target is the area's centre.
 void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
-    const Biome& biome = kBiomeTable[b];
-    Engine::GameObject& area = child(root, std::string("Biome_") + biome.name, biome.zooCentre);
-    sprite(area, std::string("zoo_biome_") + biome.name, -10);
-    // The area is measured, never hit: its object stays inactive so the pointer reaches the aliens.
-    Engine::GameObject& bounds = child(area, "Area", biome.zooCentre);
-    bounds.AddComponent<Engine::BoxCollider2D>().size = kBiomeArea;
-    bounds.SetActive(false);
-    lab.zooBounds.push_back(bounds.GetComponent<Engine::BoxCollider2D>()->ref<Engine::BoxCollider2D>());
-    std::vector<LabController::Object>& steps =
+    const Engine::BoxCollider2D* area = b < lab.zooBounds.size() ? lab.zooBounds[b].get() : nullptr;
+    if (!area) return;
+    const Engine::Bounds box = area->bounds();
+    const Vector2 centre{box.center.x, box.center.y};
+    Engine::GameObject& steps = child(root, std::string("Biome_") + kBiomeTable[b].name, centre);
+    std::vector<LabController::Object>& states =
         b == 0 ? lab.biomeStatesSwamp : b == 1 ? lab.biomeStatesDesert : lab.biomeStatesGrass;
+    const float step = box.size.x / static_cast<float>(kLevelSteps);
     for (int i = 0; i < kLevelSteps; ++i) {
-        const Vector2 at{biome.zooCentre.x - 2.25f + 0.5f * static_cast<float>(i), biome.zooCentre.y - 2.6f};
-        Engine::GameObject& step = child(area, "Step_" + std::to_string(i), at);
-        sprite(step, "lab_biome_step", -5);
-        step.SetActive(false);
-        steps.push_back(step.ref());
+        const Vector2 at{box.min().x + step * (static_cast<float>(i) + 0.5f), box.min().y};
+        Engine::GameObject& mark = child(steps, "Step_" + std::to_string(i), at);
+        sprite(mark, "lab_biome_step", 5);
+        mark.SetActive(false);
+        states.push_back(mark.ref());
     }
-    Engine::GameObject& fx = child(area, "FX_LevelUp", biome.zooCentre);
-    sprite(fx, "fx_highlight", 5);
+    Engine::GameObject& fx = child(steps, "FX_LevelUp", centre);
+    sprite(fx, "fx_highlight", 6);
     fx.SetActive(false);
     lab.biomeFxLevelUp[b] = fx.ref();
-    lab.biomesPos[b] = biome.zooCentre;
+    lab.biomesPos[b] = centre;
 }
 
 }  // namespace
 
-void build(Engine::Transform& inWindows, UIIngame& inHud) {
+void build(Engine::Transform& inCommon, Engine::Transform& inZoo, UIIngame& inHud) {
+    // The board's canvas is hidden in the zoo, where these windows open.
+    auto& windows = H::stretched(inCommon, "Windows");
+    windows.gameObject().AddComponent<UISafeArea>();
+    Engine::Transform& inWindows = windows.transform();
+    H::onClick(H::button(inZoo, "ButtonResearch", H::bottom, {420, 100}, "ui_title_research"), inHud,
+               &UIIngame::ShowAlienResearch);
     inHud.uiLaboratory = H::refOf(laboratory(inWindows, inHud));
     inHud.uiIncubator = H::refOf(olderIncubator(inWindows, inHud));
     inHud.uiAlienResearch = H::refOf(research(inWindows));
@@ -483,23 +485,16 @@ void build(Engine::Transform& inWindows, UIIngame& inHud) {
 
 void buildZoo(LabController& inLab) {
     Engine::GameObject& root = inLab.gameObject();
-    Engine::GameObject& bounds = child(root, "CameraBounds", kZooCentre);
-    bounds.AddComponent<Engine::BoxCollider2D>().size = kZooCameraArea;
-    // The camera's area must not take the pointer from the aliens and the building.
-    bounds.SetActive(false);
-    inLab.zooCameraBounds = bounds.GetComponent<Engine::BoxCollider2D>()->ref<Engine::BoxCollider2D>();
     for (std::size_t b = 0; b < kBiomeTable.size(); ++b) zooBiome(inLab, root, b);
-    Engine::GameObject& building = child(root, "LabBuilding", kIncubatorPos);
-    sprite(building, "lab_building", 0);
-    building.AddComponent<Engine::BoxCollider2D>().size = {2.4f, 2.0f};
+    // The building stands at the left end of the incubators' row, its egg at the right end.
+    Engine::GameObject& building = child(root, "LabBuilding", inLab.incubatorPos + kBuildingOffset);
+    sprite(building, "lab_building", 2);
+    building.AddComponent<Engine::BoxCollider2D>().size = kBuildingSize;
     building.AddComponent<IncubatorOpener>();
-    Engine::GameObject& egg = child(building, "Egg", {kIncubatorPos.x, kIncubatorPos.y + 1.4f});
-    inLab.eggSprite = sprite(egg, "egg_swamp", 1).ref<Engine::SpriteRenderer>();
+    Engine::GameObject& egg = child(root, "Egg", inLab.incubatorPos - kBuildingOffset);
+    inLab.eggSprite = sprite(egg, "egg_swamp", 2).ref<Engine::SpriteRenderer>();
     egg.SetActive(false);
     inLab.eggObject = egg.ref();
-    inLab.incubatorPos = kIncubatorPos;
-    inLab.spawnPoint = kSpawnPoint;
-    inLab.creatureContainer = child(root, "Aliens", kZooCentre).ref();
 }
 
 void require(SceneBindings& out, const UIIngame& inHud, const LabController* inLab) {
@@ -551,15 +546,11 @@ void require(SceneBindings& out, const UIIngame& inHud, const LabController* inL
         out.require({{"UIIncubator.tanksContainer", w->tanksContainer}});
     out.require("LabController", inLab != nullptr);
     if (!inLab) return;
-    out.require({{"LabController.zooCameraBounds", inLab->zooCameraBounds},
-                 {"LabController.eggObject", inLab->eggObject},
-                 {"LabController.eggSprite", inLab->eggSprite},
-                 {"LabController.creatureContainer", inLab->creatureContainer}});
+    out.require({{"LabController.eggObject", inLab->eggObject}, {"LabController.eggSprite", inLab->eggSprite}});
     out.requireEach("LabController.biomeStatesSwamp", inLab->biomeStatesSwamp, kLevelSteps);
     out.requireEach("LabController.biomeStatesDesert", inLab->biomeStatesDesert, kLevelSteps);
     out.requireEach("LabController.biomeStatesGrass", inLab->biomeStatesGrass, kLevelSteps);
     out.requireEach("LabController.biomeFxLevelUp", inLab->biomeFxLevelUp, kBiomes);
-    out.requireEach("LabController.zooBounds", inLab->zooBounds, kBiomes);
 }
 
 }  // namespace Scenes::SceneMainLab

@@ -11,8 +11,9 @@ class UIIngame;
 
 namespace Scenes::SceneMainLab {
 
-// Builds the laboratory's windows under `inWindows` and binds them to the HUD. Names a script finds,
-// under "HUD/Windows/":
+// Builds the laboratory's windows on the canvas that both the board and the zoo show, `inCommon`, and
+// the zoo canvas's button of the research window "HUDZoo/ButtonResearch"; binds them to the HUD. Names a
+// script finds, under "HUDCommon/Windows/":
 // - "UILaboratory": tabs "Tab_Incubators", "Tab_Storage"; "Incubators/Incubator_0" to "Incubator_5";
 //   the selected incubator's "Manage" with "Unlock/ButtonUnlock", "Unlock/GemsFrame/ButtonUnlockGems",
 //   "Hatch/ButtonBoost", "Hatch/ButtonBoostFree", "Hatch/ButtonHatch", "Idle/ButtonGoToStorage" and
@@ -21,10 +22,11 @@ namespace Scenes::SceneMainLab {
 //   "Biome/Upgrade/ButtonLevelUpGems"; the pages "Page_SWAMP" ... with rows "Alien_<type>" (buttons
 //   "ButtonBuy", "ButtonBuyGems") and "Lab_<upgrade>" (buttons "ButtonBuy", "ButtonBuyGems").
 // - "UIStorageDNA/ButtonGet"; "UIIncubator/Tanks/Tank_1" to "Tank_6".
-void build(Engine::Transform& inWindows, UIIngame& inHud);
+void build(Engine::Transform& inCommon, Engine::Transform& inZoo, UIIngame& inHud);
 
-// The laboratory's objects in the zoo: the building that opens the window, the egg of the incubator
-// that finishes first, the biomes' level steps and effects, and the camera targets.
+// The laboratory's objects in the zoo, placed from the zoo's areas and incubator spot (so after the zoo
+// is built): the building that opens the window, the egg of the incubator that finishes first, the
+// biomes' level steps and effects, and the camera targets.
 void buildZoo(LabController& inLab);
 
 // Lists the windows' and the laboratory's references for the scene's binding check.

@@ -211,8 +211,9 @@ TEST_F(LaboratoryWindow, TooFewGemsForAFinishChangeNothing) {
 
 TEST_F(LaboratoryWindow, TheFreeFinishIsOfferedOnIncubatorZeroUntilTheFirstHatch) {
     open([](PersistentData& d) {
-        slot(d, 0) = {kStart + kDay, true, 0, true, BiomeEnum::SWAMP};
-        slot(d, 1) = {kStart + kDay, true, 0, true, BiomeEnum::SWAMP};
+        // Put in ten seconds ago: a finish takes the whole day off and leaves them ten seconds past.
+        slot(d, 0) = {kStart + kDay - 10, true, 0, true, BiomeEnum::SWAMP};
+        slot(d, 1) = {kStart + kDay - 10, true, 0, true, BiomeEnum::SWAMP};
     });
     window->OnIncubatorPressed(1);
     EXPECT_FALSE(buttonShown(window->boostButtonFree));
