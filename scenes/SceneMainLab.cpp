@@ -17,10 +17,11 @@
 #include "features/zoo/BiomeEnum.h"
 #include "features/zoo/ZooCreatureEnum.h"
 #include "features/zoo/ZooCreaturePrototype.h"
-#include "platform/io/TextAssets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/io/TextAssets.h"
+#include "platform/math/Color.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -62,6 +63,10 @@ constexpr Vector2 kRowSize{980, 190};
 constexpr Vector2 kDnaButton{200, 150};
 constexpr Vector2 kGemButton{130, 150};
 constexpr float kTabY = 480;
+// A row's lock says why under the row's texts, clear of its price buttons.
+constexpr Vector2 kLockCaptionAt{-90, -66};
+constexpr Vector2 kLockCaptionSize{400, 56};
+constexpr Engine::Color kBubbleText{0.12f, 0.16f, 0.25f, 1.0f};  // dark on the light bubble
 
 struct Biome {
     BiomeEnum biome;
@@ -120,15 +125,18 @@ void incubatorEntry(UILaboratory& w, Engine::Transform& panel, int i) {
     entry.onClick.AddListener([ref = w.ref<UILaboratory>(), i] {
         if (UILaboratory* lab = ref.get()) lab->OnIncubatorPressed(i);
     });
-    if (auto* background = entry.gameObject().GetComponent<Engine::Image>()) background->setSprite("lab_incubator");
+    if (auto* background = entry.gameObject().GetComponent<Engine::Image>())
+        background->setSprite("lab_incubator");
     auto& t = entry.transform();
     UIIncubatorWidget& widget = entry.gameObject().AddComponent<UIIncubatorWidget>();
     widget.incubatorIndex = i;
     H::label(t, "Number", H::topLeft, {40, -35}, {60, 50}, 32, std::to_string(i + 1));
     widget.eggImage = H::refOf(picture(t, "Egg", H::centre, {0, 25}, {110, 140}, "egg_swamp", false));
     widget.timerText = H::refOf(H::label(t, "Timer", H::bottom, {0, 35}, {420, 50}, 30));
-    widget.boostImage = H::objectOf(picture(t, "Boost", H::topRight, {-40, -40}, {56, 56}, "lab_boost", false));
-    widget.readyImage = H::objectOf(picture(t, "Ready", H::topRight, {-40, -40}, {56, 56}, "lab_ready", false));
+    widget.boostImage =
+        H::objectOf(picture(t, "Boost", H::topRight, {-40, -40}, {56, 56}, "lab_boost", false));
+    widget.readyImage =
+        H::objectOf(picture(t, "Ready", H::topRight, {-40, -40}, {56, 56}, "lab_ready", false));
     Engine::Image& lock = picture(t, "Lock", H::centre, {0, 0}, kEntrySize, "ui_shade", false);
     H::caption(lock.transform(), "Caption", H::centre, {0, 0}, {400, 60}, "up_locked", 36);
     widget.frameLock = H::objectOf(lock);
@@ -143,8 +151,8 @@ void unlockPart(UILaboratory& w, Engine::Transform& manage) {
     w.unlockProgressImage = H::refOf(H::bar(t, "Progress", H::centre, {0, 130}, {700, 56}));
     w.unlockProgressText = H::refOf(H::label(t, "ProgressText", H::centre, {0, 130}, {700, 56}, 32));
     w.unlockButton = H::refOf(
-        H::onClick(H::button(t, "ButtonUnlock", H::centre, {0, -20}, "ui_lab_btn_unlock", true, kWideButton), w,
-                   &UILaboratory::OnIncubatorUnlockPressed));
+        H::onClick(H::button(t, "ButtonUnlock", H::centre, {0, -20}, "ui_lab_btn_unlock", true, kWideButton),
+                   w, &UILaboratory::OnIncubatorUnlockPressed));
     auto& gems = H::node(t, "GemsFrame", H::centre, {0, -210}, {900, 200}, false);
     w.unlockGemsFrame = gems.gameObject().ref();
     H::caption(gems.transform(), "Or", H::centre, {0, 70}, {400, 50}, "ui_or", 30);
@@ -152,7 +160,8 @@ void unlockPart(UILaboratory& w, Engine::Transform& manage) {
         H::button(gems.transform(), "ButtonUnlockGems", H::centre, {0, -30}, "", true, kWideButton);
     H::caption(buy.transform(), "Caption", H::centre, {-90, 0}, {320, 90}, "ui_lab_btn_unlock_now", 30);
     picture(buy.transform(), "Gem", H::centre, {110, 0}, {56, 56}, "fx_gem");
-    w.unlockIncubatorPriceText = H::refOf(H::label(buy.transform(), "Price", H::centre, {190, 0}, {120, 90}, 32));
+    w.unlockIncubatorPriceText =
+        H::refOf(H::label(buy.transform(), "Price", H::centre, {190, 0}, {120, 90}, 32));
     H::onClick(buy, w, &UILaboratory::OnIncubatorUnlockGemsPressed);
 }
 
@@ -167,12 +176,12 @@ void hatchPart(UILaboratory& w, Engine::Transform& manage) {
     picture(boost.transform(), "Gem", H::centre, {110, 0}, {56, 56}, "fx_gem");
     w.boostPriceText = H::refOf(H::label(boost.transform(), "Price", H::centre, {190, 0}, {120, 90}, 32));
     w.boostButton = H::refOf(H::onClick(boost, w, &UILaboratory::OnBoostPressed));
-    w.boostButtonFree = H::refOf(
-        H::onClick(H::button(t, "ButtonBoostFree", H::centre, {0, -230}, "ui_lab_btn_boost_free", false, kWideButton),
-                   w, &UILaboratory::OnBoostFreePressed));
+    w.boostButtonFree = H::refOf(H::onClick(
+        H::button(t, "ButtonBoostFree", H::centre, {0, -230}, "ui_lab_btn_boost_free", false, kWideButton), w,
+        &UILaboratory::OnBoostFreePressed));
     w.hatchButton = H::refOf(
-        H::onClick(H::button(t, "ButtonHatch", H::centre, {0, -80}, "ui_lab_btn_hatch", false, kWideButton), w,
-                   &UILaboratory::OnHatchPressed));
+        H::onClick(H::button(t, "ButtonHatch", H::centre, {0, -80}, "ui_lab_btn_hatch", false, kWideButton),
+                   w, &UILaboratory::OnHatchPressed));
 }
 
 void idlePart(UILaboratory& w, Engine::Transform& manage) {
@@ -180,8 +189,9 @@ void idlePart(UILaboratory& w, Engine::Transform& manage) {
     auto& t = idle.transform();
     w.panelIncubatorManageIdle = idle.gameObject().ref();
     H::caption(t, "Caption", H::centre, {0, 120}, {900, 80}, "ui_lab_incubator_empty", 38);
-    H::onClick(H::button(t, "ButtonGoToStorage", H::centre, {0, -60}, "ui_lab_btn_go_storage", true, kWideButton),
-               w, &UILaboratory::OnGoToStoragePressed);
+    H::onClick(
+        H::button(t, "ButtonGoToStorage", H::centre, {0, -60}, "ui_lab_btn_go_storage", true, kWideButton), w,
+        &UILaboratory::OnGoToStoragePressed);
 }
 
 void managePanel(UILaboratory& w, Engine::Transform& window) {
@@ -196,17 +206,19 @@ void managePanel(UILaboratory& w, Engine::Transform& window) {
 }
 
 void storageRow(UILaboratory& w, Engine::Transform& panel, const Biome& biome, float y) {
-    Engine::Image& row = H::image(panel, std::string("Row_") + biome.name, H::centre, {0, y}, {1000, 230}, "ui_panel");
+    Engine::Image& row =
+        H::image(panel, std::string("Row_") + biome.name, H::centre, {0, y}, {1000, 230}, "ui_panel");
     row.setRaycastTarget(false);
     auto& t = row.transform();
     LabStorageEggWidget& widget = row.gameObject().AddComponent<LabStorageEggWidget>();
     widget.biomeType = biome.biome;
-    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) widget.biomeIcons[b] = kBiomeTable[b].icon;
+    for (std::size_t b = 0; b < kBiomeTable.size(); ++b)
+        widget.biomeIcons[b] = kBiomeTable[b].icon;
     widget.biomeIcon = H::refOf(picture(t, "BiomeIcon", H::left, {80, 40}, {100, 100}, biome.icon));
     H::caption(t, "Biome", H::left, {80, -60}, {150, 50}, std::string("lab_biome_") + biome.name, 28);
     widget.eggImage = H::refOf(picture(t, "Egg", H::left, {230, 10}, {110, 140}, biome.egg));
     widget.eggCountText = H::refOf(H::label(t, "Count", H::left, {330, 10}, {80, 60}, 40, "0"));
-    widget.infoText = H::refOf(paragraph(t, "Info", {120, 0}, {400, 170}, 30));
+    widget.infoText = H::refOf(paragraph(t, "Info", {100, 0}, {300, 170}, 28));
     Engine::Button& put = H::button(t, "ButtonPut", H::right, {-120, 0}, "ui_btn_put", true, {200, 130});
     widget.putEggButton = H::refOf(H::onClick(put, widget, &LabStorageEggWidget::OnPutPressed));
     w.storages.push_back(H::refOf(widget));
@@ -230,8 +242,8 @@ void laboratoryTabs(UILaboratory& w, Engine::Transform& window) {
         {{"Tab_Incubators", "ui_title_incubators"}, {"Tab_Storage", "ui_lab_tab_storage"}}};
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         const auto& [name, key] = tabs[static_cast<std::size_t>(i)];
-        Engine::Button& tab =
-            H::button(window, name, H::centre, {-200 + 400.0f * static_cast<float>(i), kTabY}, key, true, {380, 100});
+        Engine::Button& tab = H::button(
+            window, name, H::centre, {-200 + 400.0f * static_cast<float>(i), kTabY}, key, true, {380, 100});
         tab.onClick.AddListener([ref = w.ref<UILaboratory>(), i] {
             if (UILaboratory* lab = ref.get()) lab->OnSwitchButton(i);
         });
@@ -243,11 +255,13 @@ UILaboratory& laboratory(Engine::Transform& windows, UIIngame& hud) {
     UILaboratory& w = H::window<UILaboratory>(windows, "ui_title_laboratory");
     auto& t = w.transform();
     hud.gemsValueLabText = H::refOf(H::label(t, "Gems", H::top, {0, -300}, {400, 80}, 44, "0"));
-    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) w.eggImages[b] = kBiomeTable[b].egg;
+    for (std::size_t b = 0; b < kBiomeTable.size(); ++b)
+        w.eggImages[b] = kBiomeTable[b].egg;
     laboratoryTabs(w, t);
     auto& panel = H::node(t, "Incubators", H::centre, {0, -40}, kManageSize);
     w.panelIncubator = panel.gameObject().ref();
-    for (int i = 0; i < kIncubatorEntries; ++i) incubatorEntry(w, panel.transform(), i);
+    for (int i = 0; i < kIncubatorEntries; ++i)
+        incubatorEntry(w, panel.transform(), i);
     storagePanel(w, t);
     managePanel(w, t);
     SceneMainBalance::apply(w);
@@ -268,14 +282,18 @@ void alienRow(Engine::Transform& content, ZooCreatureEnum type, const std::strin
     w.levelText = H::refOf(H::label(t, "Level", H::left, {360, 18}, {380, 40}, 28));
     w.bonusText = H::refOf(H::label(t, "Bonus", H::left, {360, -24}, {380, 40}, 26));
     w.incomeText = H::refOf(H::label(t, "Income", H::left, {360, -64}, {380, 40}, 26));
-    Engine::Button& buy = priceButton(t, "ButtonBuy", H::right, {-250, 0}, kDnaButton, "fx_alien_dna", w.priceText);
+    Engine::Button& buy =
+        priceButton(t, "ButtonBuy", H::right, {-250, 0}, kDnaButton, "fx_alien_dna", w.priceText);
     w.buyButton = H::refOf(H::onClick(buy, w, &UIAlienResearchWidget::OnBuyPressed));
-    Engine::Button& gems = priceButton(t, "ButtonBuyGems", H::right, {-75, 0}, kGemButton, "fx_gem", w.priceGemsText);
+    Engine::Button& gems =
+        priceButton(t, "ButtonBuyGems", H::right, {-75, 0}, kGemButton, "fx_gem", w.priceGemsText);
     w.buyGemsButton = H::refOf(H::onClick(gems, w, &UIAlienResearchWidget::OnBuyGemsPressed));
     w.checkImage = H::objectOf(picture(t, "Check", H::right, {-160, 0}, {110, 110}, "lab_check", false));
     w.fxUpgrade = H::objectOf(picture(t, "FXUpgrade", H::left, {90, 10}, {180, 180}, "fx_highlight", false));
     Engine::Image& cover = locker(t, kRowSize);
-    H::caption(cover.transform(), "Caption", H::centre, {150, 0}, {600, 80}, "ui_lab_alien_locked", 30);
+    H::caption(cover.transform(), "Caption", H::centre, kLockCaptionAt, kLockCaptionSize,
+               "ui_lab_alien_locked", 22)
+        .setWrap(true);
     w.frameLocker = H::objectOf(cover);
 }
 
@@ -296,24 +314,28 @@ void labRow(Engine::Transform& content, BiomeEnum biome) {
     w.levelText = H::refOf(H::label(t, "Level", H::left, {360, 10}, {380, 40}, 28));
     auto& frame = H::stretched(t, "Upgrade");
     w.frameUpgrade = frame.gameObject().ref();
-    Engine::Button& buy =
-        priceButton(frame.transform(), "ButtonBuy", H::right, {-250, 0}, kDnaButton, "fx_alien_dna", w.costText);
+    Engine::Button& buy = priceButton(frame.transform(), "ButtonBuy", H::right, {-250, 0}, kDnaButton,
+                                      "fx_alien_dna", w.costText);
     w.buyButton = H::refOf(H::onClick(buy, w, &UILabResearchWidgetBase::OnUpgradePressed));
-    Engine::Button& gems =
-        priceButton(frame.transform(), "ButtonBuyGems", H::right, {-75, 0}, kGemButton, "fx_gem", w.costGemsText);
+    Engine::Button& gems = priceButton(frame.transform(), "ButtonBuyGems", H::right, {-75, 0}, kGemButton,
+                                       "fx_gem", w.costGemsText);
     H::onClick(gems, w, &UILabResearchWidgetBase::OnUpgradeGemsPressed);
     Engine::Image& complete = picture(t, "Complete", H::right, {-160, 0}, {110, 110}, "lab_check", false);
     w.imageComplete = H::objectOf(complete);
+    Engine::Image& cover = locker(t, kRowSize);
+    w.frameLockerText =
+        H::refOf(H::label(cover.transform(), "Text", H::centre, kLockCaptionAt, kLockCaptionSize, 22));
+    w.frameLocker = H::objectOf(cover);
+    // The info button and its bubble over everything, the lock too: the explanation is there to read at
+    // any level.
     Engine::Button& info = H::button(t, "ButtonInfo", H::left, {190, 60}, "", true, {56, 56});
     H::label(info.transform(), "Mark", H::centre, {0, 0}, {56, 56}, 34, "?");
     UIButtonInfoWidget& bubble = info.gameObject().AddComponent<UIButtonInfoWidget>();
     H::onClick(info, bubble, &UIButtonInfoWidget::OnInfoShow);
-    Engine::Image& cover = locker(t, kRowSize);
-    w.frameLockerText = H::refOf(H::label(cover.transform(), "Text", H::centre, {150, 0}, {600, 80}, 30));
-    w.frameLocker = H::objectOf(cover);
-    // Over everything, the lock too: the explanation is there to read at any level.
     Engine::Image& panel = H::image(t, "InfoPanel", H::centre, {0, 0}, kRowSize, "ui_info_bubble", false);
-    bubble.infoFrameText = H::refOf(paragraph(panel.transform(), "Text", {0, 0}, {920, 170}, 30));
+    Engine::Text& explanation = paragraph(panel.transform(), "Text", {0, 0}, {920, 170}, 30);
+    explanation.setColor(kBubbleText);
+    bubble.infoFrameText = H::refOf(explanation);
     bubble.infoPanel = H::objectOf(panel);
     H::onClick(panel.gameObject().AddComponent<Engine::Button>(), bubble, &UIButtonInfoWidget::OnInfoHide);
     w.infoWidget = H::refOf(bubble);
@@ -331,18 +353,18 @@ void researchPage(UIResearchAlien& w, Engine::Transform& window, std::size_t b,
         if (alien.biome == biome.biome) alienRow(content, alien.type, alien.name);
     labRow<LabUpgradeBoostIncubationSpeed>(content, biome.biome);
     switch (biome.biome) {
-    case BiomeEnum::SWAMP:
-        labRow<LabUpgradeADNKIncome>(content, biome.biome);
-        labRow<LabUpgradeCheaperResearch>(content, biome.biome);
-        break;
-    case BiomeEnum::DESERT:
-        labRow<LabUpgradeGoldIncome>(content, biome.biome);
-        labRow<LabUpgradeLowerPrice>(content, biome.biome);
-        break;
-    case BiomeEnum::GRASS:
-        labRow<LabUpgradeShuttleFuel>(content, biome.biome);
-        labRow<LabUpgradeShuttleSpeed>(content, biome.biome);
-        break;
+        case BiomeEnum::SWAMP:
+            labRow<LabUpgradeADNKIncome>(content, biome.biome);
+            labRow<LabUpgradeCheaperResearch>(content, biome.biome);
+            break;
+        case BiomeEnum::DESERT:
+            labRow<LabUpgradeGoldIncome>(content, biome.biome);
+            labRow<LabUpgradeLowerPrice>(content, biome.biome);
+            break;
+        case BiomeEnum::GRASS:
+            labRow<LabUpgradeShuttleFuel>(content, biome.biome);
+            labRow<LabUpgradeShuttleSpeed>(content, biome.biome);
+            break;
     }
 }
 
@@ -362,16 +384,18 @@ void biomeBlock(UIResearchAlien& w, Engine::Transform& window) {
     w.biomeUpgradeLocker = H::objectOf(lock);
     auto& frame = H::node(t, "Upgrade", H::centre, {250, -75}, {440, 100}, false);
     w.frameUpgrade = frame.gameObject().ref();
-    Engine::Button& dna = H::button(frame.transform(), "ButtonLevelUp", H::centre, {-110, 0}, "", true, {210, 100});
+    Engine::Button& dna =
+        H::button(frame.transform(), "ButtonLevelUp", H::centre, {-110, 0}, "", true, {210, 100});
     picture(dna.transform(), "Icon", H::left, {35, 0}, {44, 44}, "fx_alien_dna");
     w.upgradeCostText = H::refOf(H::label(dna.transform(), "Price", H::centre, {20, 0}, {150, 90}, 28));
     w.biomeUpgradeButton = H::refOf(H::onClick(dna, w, &UIResearchAlien::OnLevelUpPressed));
-    Engine::Button& gems = H::button(frame.transform(), "ButtonLevelUpGems", H::centre, {110, 0}, "", true, {210, 100});
+    Engine::Button& gems =
+        H::button(frame.transform(), "ButtonLevelUpGems", H::centre, {110, 0}, "", true, {210, 100});
     picture(gems.transform(), "Icon", H::left, {35, 0}, {44, 44}, "fx_gem");
     w.upgradeCostGemsText = H::refOf(H::label(gems.transform(), "Price", H::centre, {20, 0}, {150, 90}, 28));
     H::onClick(gems, w, &UIResearchAlien::OnLevelUpGemsPressed);
-    w.frameComplete =
-        H::objectOf(H::caption(t, "Complete", H::centre, {250, -75}, {440, 90}, "ui_lab_biome_complete", 32, false));
+    w.frameComplete = H::objectOf(
+        H::caption(t, "Complete", H::centre, {250, -75}, {440, 90}, "ui_lab_biome_complete", 32, false));
 }
 
 UIResearchAlien& research(Engine::Transform& windows) {
@@ -390,7 +414,8 @@ UIResearchAlien& research(Engine::Transform& windows) {
     biomeBlock(w, t);
     const auto aliens = ZooCreaturePrototype::parseTable(
         Engine::Runtime::current().assets().load("zoo").value_or(std::string()));
-    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) researchPage(w, t, b, aliens);
+    for (std::size_t b = 0; b < kBiomeTable.size(); ++b)
+        researchPage(w, t, b, aliens);
     return w;
 }
 
@@ -416,14 +441,16 @@ UIIncubator& olderIncubator(Engine::Transform& windows, UIIngame& hud) {
     for (int i = 0; i < kIncubatorEntries; ++i) {
         const float x = i % 2 == 0 ? -240.0f : 240.0f;
         const float y = 280.0f - 280.0f * static_cast<float>(i / 2);
-        Engine::Button& tank =
-            H::button(tanks.transform(), "Tank_" + std::to_string(i + 1), H::centre, {x, y}, "", true, kEntrySize);
-        if (auto* background = tank.gameObject().GetComponent<Engine::Image>()) background->setSprite("lab_incubator");
+        Engine::Button& tank = H::button(tanks.transform(), "Tank_" + std::to_string(i + 1), H::centre,
+                                         {x, y}, "", true, kEntrySize);
+        if (auto* background = tank.gameObject().GetComponent<Engine::Image>())
+            background->setSprite("lab_incubator");
         BiotankWidget& widget = tank.gameObject().AddComponent<BiotankWidget>();
         widget.tankID = i + 1;
         H::onClick(tank, widget, &BiotankWidget::OnPressed);
         H::label(tank.transform(), "Number", H::centre, {0, 0}, {100, 80}, 48, std::to_string(i + 1));
-        Engine::Image& lock = picture(tank.transform(), "LockedFrame", H::centre, {0, 0}, kEntrySize, "ui_shade", false);
+        Engine::Image& lock =
+            picture(tank.transform(), "LockedFrame", H::centre, {0, 0}, kEntrySize, "ui_shade", false);
         H::caption(lock.transform(), "Caption", H::centre, {0, -70}, {400, 60}, "up_locked", 36);
         widget.lockedFrame = H::objectOf(lock);
     }
@@ -451,8 +478,9 @@ void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
     const Engine::Bounds box = area->bounds();
     const Vector2 centre{box.center.x, box.center.y};
     Engine::GameObject& steps = child(root, std::string("Biome_") + kBiomeTable[b].name, centre);
-    std::vector<LabController::Object>& states =
-        b == 0 ? lab.biomeStatesSwamp : b == 1 ? lab.biomeStatesDesert : lab.biomeStatesGrass;
+    std::vector<LabController::Object>& states = b == 0   ? lab.biomeStatesSwamp
+                                                 : b == 1 ? lab.biomeStatesDesert
+                                                          : lab.biomeStatesGrass;
     const float step = box.size.x / static_cast<float>(kLevelSteps);
     for (int i = 0; i < kLevelSteps; ++i) {
         const Vector2 at{box.min().x + step * (static_cast<float>(i) + 0.5f), box.min().y};
@@ -485,7 +513,8 @@ void build(Engine::Transform& inCommon, Engine::Transform& inZoo, UIIngame& inHu
 
 void buildZoo(LabController& inLab) {
     Engine::GameObject& root = inLab.gameObject();
-    for (std::size_t b = 0; b < kBiomeTable.size(); ++b) zooBiome(inLab, root, b);
+    for (std::size_t b = 0; b < kBiomeTable.size(); ++b)
+        zooBiome(inLab, root, b);
     // The building stands at the left end of the incubators' row, its egg at the right end.
     Engine::GameObject& building = child(root, "LabBuilding", inLab.incubatorPos + kBuildingOffset);
     sprite(building, "lab_building", 2);
@@ -541,12 +570,14 @@ void require(SceneBindings& out, const UIIngame& inHud, const LabController* inL
         out.requireEach("UIResearchAlien.biomeContainers", w->biomeContainers, kBiomes);
     }
     if (const UIStorageDNA* w = inHud.uiStorageDNA.get())
-        out.require({{"UIStorageDNA.dnaValueText", w->dnaValueText}, {"UIStorageDNA.dnaObject", w->dnaObject}});
+        out.require(
+            {{"UIStorageDNA.dnaValueText", w->dnaValueText}, {"UIStorageDNA.dnaObject", w->dnaObject}});
     if (const UIIncubator* w = inHud.uiIncubator.get())
         out.require({{"UIIncubator.tanksContainer", w->tanksContainer}});
     out.require("LabController", inLab != nullptr);
     if (!inLab) return;
-    out.require({{"LabController.eggObject", inLab->eggObject}, {"LabController.eggSprite", inLab->eggSprite}});
+    out.require(
+        {{"LabController.eggObject", inLab->eggObject}, {"LabController.eggSprite", inLab->eggSprite}});
     out.requireEach("LabController.biomeStatesSwamp", inLab->biomeStatesSwamp, kLevelSteps);
     out.requireEach("LabController.biomeStatesDesert", inLab->biomeStatesDesert, kLevelSteps);
     out.requireEach("LabController.biomeStatesGrass", inLab->biomeStatesGrass, kLevelSteps);

@@ -48,10 +48,11 @@ std::string eggSpriteOf(BiomeEnum inBiome) {
 LabController* LabController::instance = nullptr;
 
 const Vellicor::Bean::BeanTable& LabController::beanTable() {
-    static const Vellicor::Bean::BeanTable table = Vellicor::Bean::BeanTable::of<LabController>()
-                                                       .inject(&LabController::_incubatorManager)
-                                                       .inject(&LabController::_zooManager)
-                                                       .handle<&LabController::RefreshLab>(MailEnum::INCUBATOR_REFRESH);
+    static const Vellicor::Bean::BeanTable table =
+        Vellicor::Bean::BeanTable::of<LabController>()
+            .inject(&LabController::_incubatorManager)
+            .inject(&LabController::_zooManager)
+            .handle<&LabController::RefreshLab>(MailEnum::INCUBATOR_REFRESH);
     return table;
 }
 
@@ -76,8 +77,9 @@ void LabController::RefreshLab() {
     UIIngame* hud = GameController::hud();
     if (hud && _gameController) {
         const double boost = std::nearbyint(static_cast<double>(_gameController->mCPSBoost) * 100.0);
-        GOU::setText(hud->labMultiplierText,
-                     Localizator::GetLocFormat("ui_lab_multiplier", {std::to_string(static_cast<long long>(boost))}));
+        GOU::setText(
+            hud->labMultiplierText,
+            Localizator::GetLocFormat("ui_lab_multiplier", {std::to_string(static_cast<long long>(boost))}));
     }
     const auto data = PersistentDataManager::Instance();
     if (hud && data) {
@@ -97,8 +99,9 @@ void LabController::refreshEgg() {
     GOU::setActive(eggObject, true);
     if (Engine::SpriteRenderer* sprite = eggSprite.get()) sprite->sprite = eggSpriteOf(nearest->typeEgg());
     const auto data = PersistentDataManager::Instance();
-    const bool swampEggWaits = incubators->getUnlockedAndNotHasEgg() && data &&
-                               data->inventory.getItemCount(ItemEnum::EGG, static_cast<int>(BiomeEnum::SWAMP)) > 0;
+    const bool swampEggWaits =
+        incubators->getUnlockedAndNotHasEgg() && data &&
+        data->inventory.getItemCount(ItemEnum::EGG, static_cast<int>(BiomeEnum::SWAMP)) > 0;
     // The badge is only ever shown here; opening the laboratory hides it.
     if (nearest->isFinished() || swampEggWaits)
         if (UIIngame* hud = GameController::hud()) GOU::setActive(hud->icoNewLab, true);
@@ -114,9 +117,12 @@ void LabController::RefreshIncubators() {
 
 const std::vector<LabController::Object>& LabController::statesOf(int inBiome) const {
     switch (static_cast<BiomeEnum>(inBiome)) {
-    case BiomeEnum::SWAMP: return biomeStatesSwamp;
-    case BiomeEnum::DESERT: return biomeStatesDesert;
-    case BiomeEnum::GRASS: break;
+        case BiomeEnum::SWAMP:
+            return biomeStatesSwamp;
+        case BiomeEnum::DESERT:
+            return biomeStatesDesert;
+        case BiomeEnum::GRASS:
+            break;
     }
     return biomeStatesGrass;
 }
@@ -174,7 +180,8 @@ void LabController::MoveCameraToIncubator() {
 void LabController::MoveCameraToPos(Engine::Vector2 inPosition) {
     Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return;
-    if (const Engine::BoxCollider2D* bounds = zooCameraBounds.get()) inPosition = bounds->ClosestPoint(inPosition);
+    if (const Engine::BoxCollider2D* bounds = zooCameraBounds.get())
+        inPosition = bounds->ClosestPoint(inPosition);
     camera->transform().setPosition({inPosition.x, inPosition.y, kCameraDepth});
 }
 
@@ -198,6 +205,7 @@ void LabController::refreshTimer() {
         return;
     }
     const float left = nearest->getSecondsToEnd();
-    GOU::setText(hud->zooEggTimerText, left > 0.0f ? Utils::SecondsToTimeFormatHMS(std::clamp(left, 0.0f, kTimerCapSeconds))
-                                                   : Localizator::GetLoc("ui_lab_incubator_ready"));
+    GOU::setText(hud->zooEggTimerText,
+                 left > 0.0f ? Utils::SecondsToTimeFormatHMS(std::clamp(left, 0.0f, kTimerCapSeconds))
+                             : Localizator::GetLoc("ui_lab_incubator_ready"));
 }

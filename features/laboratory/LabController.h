@@ -39,7 +39,7 @@ public:
     // The area the camera may show in the zoo; a camera point outside it is moved to its closest point.
     Engine::Ref<Engine::BoxCollider2D> zooCameraBounds;
     std::vector<Engine::Ref<Engine::BoxCollider2D>> zooBounds;  // by biome: where its aliens wander
-    std::array<Engine::Vector2, BIOMES> biomesPos{};                   // by biome: camera targets
+    std::array<Engine::Vector2, BIOMES> biomesPos{};            // by biome: camera targets
     Engine::Vector2 incubatorPos{};
     // Level steps per biome: step i shows while the biome's level is above i.
     std::vector<Object> biomeStatesSwamp, biomeStatesDesert, biomeStatesGrass;

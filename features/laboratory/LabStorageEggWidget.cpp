@@ -47,8 +47,11 @@ void LabStorageEggWidget::RefreshWidget() {
     const UILaboratory* window = hud ? hud->uiLaboratory.get() : nullptr;
     if (Engine::Image* egg = eggImage.get(); egg && window && biome < window->eggImages.size())
         egg->setSprite(window->eggImages[biome]);
-    if (Engine::Image* icon = biomeIcon.get(); icon && biome < biomeIcons.size()) icon->setSprite(biomeIcons[biome]);
-    const char* info = count <= 0 ? "ui_lab_no_put_egg" : !freeIncubator ? "ui_lab_no_incubators" : "ui_lab_put_egg";
+    if (Engine::Image* icon = biomeIcon.get(); icon && biome < biomeIcons.size())
+        icon->setSprite(biomeIcons[biome]);
+    const char* info = count <= 0       ? "ui_lab_no_put_egg"
+                       : !freeIncubator ? "ui_lab_no_incubators"
+                                        : "ui_lab_put_egg";
     GOU::setText(infoText, Localizator::GetLoc(info));
 }
 

@@ -71,7 +71,8 @@ TEST(LabScenario, TheGemUnlocksOfTheIncubatorsClimbTheLadder) {
         d.shuttle.flyCount = 1;  // the zoo opens after the first flight
         d.gems = 10250;
     });
-    ASSERT_EQ(game.run("click HUD/ButtonZoo\nframes 2\nclick HUDZoo/ButtonLab\nframes 1"), "ok\nok\nok\nok\n");
+    ASSERT_EQ(game.run("click HUD/ButtonZoo\nframes 2\nclick HUDZoo/ButtonLab\nframes 1"),
+              "ok\nok\nok\nok\n");
     int gems = 10250;
     const int ladder[] = {500, 750, 1500, 2500, 5000};
     // Incubators 1 to 5 in an order of their own: the price follows the count, not the incubator.
@@ -106,8 +107,8 @@ TEST(LabScenario, TheGoldIncomeUpgradeRaisesTheCoinsPerSecondByATenthALevel) {
     ASSERT_GT(before, 0.0f);
 
     // The upgrade's row is the fifth of the page: a swipe up brings it into the view.
-    ASSERT_EQ(game.run("click HUD/ButtonZoo\nframes 2\nclick HUDZoo/ButtonResearch\nframes 1\nclick " + kResearch +
-                       "Tab_DESERT\nframes 1\nswipe 0 0.3\nframes 30\nclick " + kResearch +
+    ASSERT_EQ(game.run("click HUD/ButtonZoo\nframes 2\nclick HUDZoo/ButtonResearch\nframes 1\nclick " +
+                       kResearch + "Tab_DESERT\nframes 1\nswipe 0 0.3\nframes 30\nclick " + kResearch +
                        "Page_DESERT/Content/Lab_gold_income/Upgrade/ButtonBuy\nframes 2\nclick " + kResearch +
                        "ButtonClose\nframes 1\nclick HUDZoo/ButtonBoard\nframes 5"),
               "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");

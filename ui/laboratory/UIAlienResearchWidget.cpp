@@ -64,7 +64,8 @@ float UIAlienResearchWidget::GetADNACost() const {
     const ZooPrototypes* n = next();
     const auto data = PersistentDataManager::Instance();
     if (!n || !data) {
-        Engine::Log::error("UIAlienResearchWidget.GetADNACost alienModel==null for alienType+{}", typeName(alienType));
+        Engine::Log::error("UIAlienResearchWidget.GetADNACost alienModel==null for alienType+{}",
+                           typeName(alienType));
         return kMissingPrice;
     }
     return LabUpgradeCheaperResearch::dnaPrice(*data, n->costUnlock());
@@ -74,7 +75,8 @@ int UIAlienResearchWidget::GetGemCost() const {
     const ZooPrototypes* n = next();
     const auto data = PersistentDataManager::Instance();
     if (!n || !data) {
-        Engine::Log::error("UIAlienResearchWidget.GetGemCost alienModel==null for alienType+{}", typeName(alienType));
+        Engine::Log::error("UIAlienResearchWidget.GetGemCost alienModel==null for alienType+{}",
+                           typeName(alienType));
         return static_cast<int>(kMissingPrice);
     }
     return LabUpgradeCheaperResearch::gemPrice(*data, n->costUnlockGems());
@@ -94,7 +96,8 @@ void UIAlienResearchWidget::Refresh() {
     show(buyGemsButton, more);
     GOU::setActive(checkImage, !more);
     if (more) {
-        if (Engine::Button* buy = buyButton.get()) buy->setInteractable(LabPurchase::canPayAlienDNA(GetADNACost(), false));
+        if (Engine::Button* buy = buyButton.get())
+            buy->setInteractable(LabPurchase::canPayAlienDNA(GetADNACost(), false));
         GOU::setText(priceText, Utils::RoundNumber(GetADNACost()));
         GOU::setText(priceGemsText, Utils::RoundNumber(static_cast<float>(GetGemCost())));
     }
@@ -104,7 +107,8 @@ void UIAlienResearchWidget::Refresh() {
         if (Engine::Image* progress = progressImage.get())
             progress->setFillAmount(m > 0 ? static_cast<float>(u) / static_cast<float>(m) : 1.0f);
         if (image) image->setColor(Engine::Color::white());
-        GOU::setText(levelText, Localizator::GetLocFormat("alien_lvl", {std::to_string(u), std::to_string(m)}));
+        GOU::setText(levelText,
+                     Localizator::GetLocFormat("alien_lvl", {std::to_string(u), std::to_string(m)}));
         GOU::setText(incomeText, ": " + Utils::RoundNumber(ZooController::getAliendDNAps(model)) + "/" +
                                      Localizator::GetLoc("sys_sec"));
         const double bonus = 10.0 * std::pow(2.0, u - 1);

@@ -4,6 +4,7 @@
 
 void UIIncubator::Init() {
     if (Engine::GameObject* tanks = tanksContainer.get())
-        for (BiotankWidget* tank : tanks->GetComponentsInChildren<BiotankWidget>(true)) tank->Refresh();
+        for (BiotankWidget* tank : tanks->GetComponentsInChildren<BiotankWidget>(true))
+            tank->Refresh();
     Show();
 }

@@ -67,14 +67,16 @@ void UILabResearchWidgetBase::RefreshWidget() {
     if (!u) return;
     GOU::setText(nameText, Localizator::GetLoc("lab_upgrade_" + u->upgradeName));
     if (const std::string level = Localizator::GetLoc("alien_lvl"); !level.empty())
-        GOU::setText(levelText, Localizator::Format(level, {std::to_string(u->currentLevel), std::to_string(u->maxLevel)}));
+        GOU::setText(levelText, Localizator::Format(
+                                    level, {std::to_string(u->currentLevel), std::to_string(u->maxLevel)}));
     if (Engine::Image* progress = progressImage.get())
-        progress->setFillAmount(u->maxLevel > 0 ? static_cast<float>(u->currentLevel) / static_cast<float>(u->maxLevel)
-                                                : 1.0f);
+        progress->setFillAmount(
+            u->maxLevel > 0 ? static_cast<float>(u->currentLevel) / static_cast<float>(u->maxLevel) : 1.0f);
     GOU::setActive(imageComplete, o.complete);
     GOU::setActive(frameUpgrade, !o.complete);
     if (!o.complete) {
-        if (Engine::Button* buy = buyButton.get()) buy->setInteractable(LabPurchase::canPayAlienDNA(o.dnaPrice, false));
+        if (Engine::Button* buy = buyButton.get())
+            buy->setInteractable(LabPurchase::canPayAlienDNA(o.dnaPrice, false));
         GOU::setText(costText, Utils::RoundNumber(o.dnaPrice));
         GOU::setText(costGemsText, std::to_string(o.gemPrice));
     }
@@ -82,10 +84,12 @@ void UILabResearchWidgetBase::RefreshWidget() {
     if (const std::string lock = Localizator::GetLoc("lab_upgrade_level_lock"); !lock.empty())
         GOU::setText(frameLockerText, Localizator::Format(lock, {std::to_string(o.biomeLevel + 1)}));
     UIButtonInfoWidget* info = infoWidget.get();
-    if (const std::string text = Localizator::GetLoc("lab_upgrade_" + u->upgradeName + "_info"); info && !text.empty())
-        GOU::setText(info->infoFrameText,
-                     Localizator::Format(text, {decimal(u->upgradeValue),
-                                                decimal(u->upgradeValue * static_cast<float>(u->currentLevel))}));
+    if (const std::string text = Localizator::GetLoc("lab_upgrade_" + u->upgradeName + "_info");
+        info && !text.empty())
+        GOU::setText(
+            info->infoFrameText,
+            Localizator::Format(text, {decimal(u->upgradeValue),
+                                       decimal(u->upgradeValue * static_cast<float>(u->currentLevel))}));
 }
 
 void UILabResearchWidgetBase::ApplyUpgrade() {

@@ -86,7 +86,8 @@ void UILaboratory::Update() {
 }
 
 void UILaboratory::OnSwitchButton(int buttonId) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) setInteractable(buttons[i], static_cast<int>(i) != buttonId);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        setInteractable(buttons[i], static_cast<int>(i) != buttonId);
     GOU::setActive(panelIncubator, buttonId == 0);
     GOU::setActive(panelStorage, buttonId == 1);
     RefreshLaboratory();
@@ -184,7 +185,8 @@ UILaboratory::UnlockRule UILaboratory::unlockRule(int ind) const {
     if (ind >= 1 && ind < kFirstBiomeRuleIncubator) {
         rule.exists = true;
         rule.need = kHatchesPerIncubator * ind;
-        rule.have = zoo->getZooCountByBiomeEnum(BiomeEnum::DESERT) + zoo->getZooCountByBiomeEnum(BiomeEnum::GRASS) +
+        rule.have = zoo->getZooCountByBiomeEnum(BiomeEnum::DESERT) +
+                    zoo->getZooCountByBiomeEnum(BiomeEnum::GRASS) +
                     zoo->getZooCountByBiomeEnum(BiomeEnum::SWAMP);
         rule.info = Localizator::GetLocFormat("lab_incubator_hatch_lock", {std::to_string(rule.need)});
     } else if (ind >= kFirstBiomeRuleIncubator && ind <= kLastRuledIncubator) {
@@ -223,8 +225,8 @@ void UILaboratory::OnIncubatorPressed(int ind) {
             GOU::setText(unlockProgressText, std::to_string(rule.have) + "/" + std::to_string(rule.need));
             GOU::setActive(unlockGemsFrame, rule.have < rule.need);
             if (Engine::Image* fill = unlockProgressImage.get())
-                fill->setFillAmount(rule.need > 0 ? static_cast<float>(rule.have) / static_cast<float>(rule.need)
-                                                  : 1.0f);
+                fill->setFillAmount(
+                    rule.need > 0 ? static_cast<float>(rule.have) / static_cast<float>(rule.need) : 1.0f);
             setInteractable(unlockButton, rule.met());
         } else {
             GOU::setText(unlockIncubatorPriceText, "");
@@ -235,7 +237,8 @@ void UILaboratory::OnIncubatorPressed(int ind) {
     GOU::setActive(panelIncubatorManageHatch, incubator->hasEgg());
     GOU::setActive(panelIncubatorManageIdle, incubator->unlocked() && !incubator->hasEgg());
     const auto biome = static_cast<std::size_t>(incubator->typeEgg());
-    if (Engine::Image* egg = eggImage.get(); egg && biome < eggImages.size()) egg->setSprite(eggImages[biome]);
+    if (Engine::Image* egg = eggImage.get(); egg && biome < eggImages.size())
+        egg->setSprite(eggImages[biome]);
     RefreshIncubatorManageWindow();
 }
 

@@ -35,15 +35,17 @@ void fill(const UIResearchAlien::Picture& inImage, int inPart, int inWhole) {
 
 template <class T>
 int entryAt(const T& inTable, int inIndex) {
-    return inIndex >= 0 && static_cast<std::size_t>(inIndex) < inTable.size() ? inTable[static_cast<std::size_t>(inIndex)]
-                                                                              : 0;
+    return inIndex >= 0 && static_cast<std::size_t>(inIndex) < inTable.size()
+               ? inTable[static_cast<std::size_t>(inIndex)]
+               : 0;
 }
 
 }  // namespace
 
 const Vellicor::Bean::BeanTable& UIResearchAlien::beanTable() {
-    static const Vellicor::Bean::BeanTable table =
-        Vellicor::Bean::BeanTable::of<UIResearchAlien>().inject(&UIResearchAlien::_zooManager).base<UIBaseWindow>();
+    static const Vellicor::Bean::BeanTable table = Vellicor::Bean::BeanTable::of<UIResearchAlien>()
+                                                       .inject(&UIResearchAlien::_zooManager)
+                                                       .base<UIBaseWindow>();
     return table;
 }
 
@@ -66,7 +68,8 @@ void UIResearchAlien::OnSwitchButton(int buttonId) {
     if (buttonId < 0 || buttonId >= static_cast<int>(kBiomeNames.size())) return;
     currentBiome = buttonId;
     for (std::size_t i = 0; i < biomeButtons.size(); ++i)
-        if (Engine::Button* button = biomeButtons[i].get()) button->setInteractable(static_cast<int>(i) != buttonId);
+        if (Engine::Button* button = biomeButtons[i].get())
+            button->setInteractable(static_cast<int>(i) != buttonId);
     RefreshWidgets();
 }
 
@@ -92,13 +95,14 @@ void UIResearchAlien::RefreshWidgets() {
         Engine::GameObject* page = biomeContainers[i].get();
         if (!page) continue;
         page->SetActive(static_cast<int>(i) == currentBiome);
-        for (UIAlienResearchWidget* row : page->GetComponentsInChildren<UIAlienResearchWidget>()) row->Refresh();
+        for (UIAlienResearchWidget* row : page->GetComponentsInChildren<UIAlienResearchWidget>())
+            row->Refresh();
         for (UILabResearchWidgetBase* row : page->GetComponentsInChildren<UILabResearchWidgetBase>())
             row->RefreshWidget();
     }
     const LevelUp up = levelUp();
-    GOU::setText(biomeLevelText, Localizator::GetLoc("lab_biome_level") + ": " + std::to_string(up.level) + "/" +
-                                     std::to_string(up.top));
+    GOU::setText(biomeLevelText, Localizator::GetLoc("lab_biome_level") + ": " + std::to_string(up.level) +
+                                     "/" + std::to_string(up.top));
     fill(biomeLevelProgressBar, up.level, up.top);
     GOU::setText(biomeMultiplierText,
                  Localizator::GetLoc("lab_dna_multiplier") + ": +" + std::to_string(10 * up.level) + "%");

@@ -30,7 +30,8 @@ void UIStorageDNA::RefreshValue() {
     const auto data = PersistentDataManager::Instance();
     if (!data) return;
     std::string text = Vellicor::Utils::RoundNumber(amount(*data));
-    if (data->labUpgradeADNKIncome > 0) text += " (+" + std::to_string(data->labUpgradeADNKIncome * 10) + "%)";
+    if (data->labUpgradeADNKIncome > 0)
+        text += " (+" + std::to_string(data->labUpgradeADNKIncome * 10) + "%)";
     GOU::setText(dnaValueText, text);
 }
 

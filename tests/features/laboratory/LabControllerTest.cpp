@@ -124,7 +124,8 @@ TEST_P(LabUpgrades, EachReadsAndRaisesItsOwnSavedLevelWithTheDefaultPrices) {
     // Nothing else moved: the nine levels together rose by one.
     const std::vector<int> after = levels(board->data());
     int changed = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] - before[i];
+    for (std::size_t i = 0; i < after.size(); ++i)
+        changed += after[i] - before[i];
     EXPECT_EQ(changed, 1);
 }
 
@@ -135,21 +136,21 @@ std::function<LabUpgradeBase&(Engine::GameObject&)> adds() {
 
 INSTANTIATE_TEST_SUITE_P(
     Laboratory, LabUpgrades,
-    ::testing::Values(
-        UpgradeCase{"ADNK_income", adds<LabUpgradeADNKIncome>(),
-                    [](const PersistentData& d) { return d.labUpgradeADNKIncome; }, 10.0f},
-        UpgradeCase{"incubation_speed", adds<LabUpgradeBoostIncubationSpeed>(),
-                    [](const PersistentData& d) { return d.labUpgradeIncubationTime[1]; }, 1.0f},
-        UpgradeCase{"cheaper_research", adds<LabUpgradeCheaperResearch>(),
-                    [](const PersistentData& d) { return d.labUpgradeCheaperResearch; }, 3.0f},
-        UpgradeCase{"gold_income", adds<LabUpgradeGoldIncome>(),
-                    [](const PersistentData& d) { return d.labUpgradeGoldIncome; }, 10.0f},
-        UpgradeCase{"lower_price", adds<LabUpgradeLowerPrice>(),
-                    [](const PersistentData& d) { return d.labUpgradeLowerPrice; }, 5.0f},
-        UpgradeCase{"shuttle_fuel", adds<LabUpgradeShuttleFuel>(),
-                    [](const PersistentData& d) { return d.labUpgradeShuttleFuel; }, 5.0f},
-        UpgradeCase{"shuttle_speed", adds<LabUpgradeShuttleSpeed>(),
-                    [](const PersistentData& d) { return d.labUpgradeShuttleSpeed; }, 0.5f}),
+    ::testing::Values(UpgradeCase{"ADNK_income", adds<LabUpgradeADNKIncome>(),
+                                  [](const PersistentData& d) { return d.labUpgradeADNKIncome; }, 10.0f},
+                      UpgradeCase{"incubation_speed", adds<LabUpgradeBoostIncubationSpeed>(),
+                                  [](const PersistentData& d) { return d.labUpgradeIncubationTime[1]; },
+                                  1.0f},
+                      UpgradeCase{"cheaper_research", adds<LabUpgradeCheaperResearch>(),
+                                  [](const PersistentData& d) { return d.labUpgradeCheaperResearch; }, 3.0f},
+                      UpgradeCase{"gold_income", adds<LabUpgradeGoldIncome>(),
+                                  [](const PersistentData& d) { return d.labUpgradeGoldIncome; }, 10.0f},
+                      UpgradeCase{"lower_price", adds<LabUpgradeLowerPrice>(),
+                                  [](const PersistentData& d) { return d.labUpgradeLowerPrice; }, 5.0f},
+                      UpgradeCase{"shuttle_fuel", adds<LabUpgradeShuttleFuel>(),
+                                  [](const PersistentData& d) { return d.labUpgradeShuttleFuel; }, 5.0f},
+                      UpgradeCase{"shuttle_speed", adds<LabUpgradeShuttleSpeed>(),
+                                  [](const PersistentData& d) { return d.labUpgradeShuttleSpeed; }, 0.5f}),
     UiReads::caseName<UpgradeCase>);
 
 TEST_F(LabControllerTest, AnUpgradeWithFivePricesOfItsOwnKeepsThemAndEndsAtLevelFive) {
@@ -190,7 +191,8 @@ TEST_F(LabControllerTest, TheMultiplierTextRoundsTheZoosBoostHalvesToEven) {
         const char* shown;
     };
     // Three level-1 aliens and one of level 3 boost by 0.1 x 3 + 0.4.
-    for (const Case& c : {Case{0.1f * 3 + 0.4f, "70"}, Case{0.125f, "12"}, Case{0.375f, "38"}, Case{0.0f, "0"}}) {
+    for (const Case& c :
+         {Case{0.1f * 3 + 0.4f, "70"}, Case{0.125f, "12"}, Case{0.375f, "38"}, Case{0.0f, "0"}}) {
         SCOPED_TRACE(c.shown);
         board->gc().mCPSBoost = c.boost;
         lab->RefreshLab();
@@ -251,7 +253,8 @@ TEST_F(LabControllerTest, ACameraMoveTowardsAPointOutsideTheZooStopsAtItsEdge) {
 TEST_F(LabControllerTest, ThreeLevelUpsShowThreeStepsAndSendThreeRefreshesAndTheTopLevelStays) {
     start();
     Listen refreshes(MailEnum::BIOME_REFRESH);
-    for (int i = 0; i < 3; ++i) lab->LevelUpBiome(static_cast<int>(BiomeEnum::SWAMP));
+    for (int i = 0; i < 3; ++i)
+        lab->LevelUpBiome(static_cast<int>(BiomeEnum::SWAMP));
     EXPECT_EQ(board->data().biomeLevel[0], 3);
     EXPECT_EQ(refreshes.mails().size(), 3u);
     for (std::size_t i = 0; i < lab->biomeStatesSwamp.size(); ++i) {

@@ -111,7 +111,8 @@ TEST_F(LaboratoryWindow, AnUnlockPriceIsTakenFromTheLadderEvenWhenTheRecordUnloc
     // A record whose incubators 0 to 4 and 6 to 8 are all unlocked: eight, past the ladder's five steps.
     open([](PersistentData& d) {
         d.gems = 6000;
-        for (int i = 0; i < 9; ++i) slot(d, static_cast<std::size_t>(i)).unlocked = i != 5;
+        for (int i = 0; i < 9; ++i)
+            slot(d, static_cast<std::size_t>(i)).unlocked = i != 5;
     });
     window->OnIncubatorPressed(5);
     EXPECT_EQ(textOf(window->unlockIncubatorPriceText), "5000");
@@ -139,7 +140,8 @@ TEST_F(LaboratoryWindow, IncubatorTwoOpensAtFiftyHatchesAndIsNotForSaleOnceTheRu
     });
     window->OnIncubatorPressed(2);
     EXPECT_EQ(textOf(window->unlockProgressText), "49/50");
-    EXPECT_EQ(textOf(window->unlockBiomeInfoText), Localizator::GetLocFormat("lab_incubator_hatch_lock", {"50"}));
+    EXPECT_EQ(textOf(window->unlockBiomeInfoText),
+              Localizator::GetLocFormat("lab_incubator_hatch_lock", {"50"}));
     EXPECT_TRUE(shown(window->unlockGemsFrame));
     EXPECT_FALSE(interactable(window->unlockButton));
     window->OnIncubatorUnlockPressed();
@@ -166,7 +168,8 @@ TEST_F(LaboratoryWindow, TheBiomeIncubatorsFollowTheirBiomesLevel) {
         window->OnIncubatorPressed(4);
         EXPECT_EQ(textOf(window->unlockProgressText), std::to_string(level) + "/5");
         EXPECT_EQ(textOf(window->unlockBiomeInfoText),
-                  Localizator::GetLocFormat("lab_incubator_level_lock", {Localizator::GetLoc("lab_biome_DESERT"), "5"}));
+                  Localizator::GetLocFormat("lab_incubator_level_lock",
+                                            {Localizator::GetLoc("lab_biome_DESERT"), "5"}));
         EXPECT_EQ(interactable(window->unlockButton), level >= 5);
     }
 }
@@ -244,7 +247,9 @@ TEST_F(LaboratoryWindow, TheEntriesShowLocksEggsTimersAndTheReadyMark) {
         slot(d, 2).unlocked = true;
     });
     window->RefreshLaboratory();
-    const auto entry = [this](int i) -> UIIncubatorWidget& { return *window->incubators.at(static_cast<std::size_t>(i)); };
+    const auto entry = [this](int i) -> UIIncubatorWidget& {
+        return *window->incubators.at(static_cast<std::size_t>(i));
+    };
     EXPECT_EQ(textOf(entry(0).timerText), "1:00:00");
     EXPECT_TRUE(shown(entry(0).boostImage));
     EXPECT_EQ(entry(0).eggImage->sprite(), window->eggImages[1]);
