@@ -13,6 +13,7 @@
 #include "game/board/GOU.h"
 #include "game/board/GameController.h"
 #include "game/framework/GM.h"
+#include "game/framework/GrandManager.h"
 #include "game/framework/MailEnum.h"
 #include "game/framework/Utils.h"
 #include "game/save/PersistentData.h"
@@ -142,9 +143,10 @@ void LabController::RefreshBiomesLevelState() {
 
 void LabController::RefreshAlienDNAPS() {
     const auto data = PersistentDataManager::Instance();
-    const ZooManager* zoo = _zooManager.get();
-    if (!data || !zoo) return;
-    data->alienDNAPS = zoo->sumDNAps();
+    // The zoo's recount may come before the laboratory is registered and injected.
+    const ZooManager& zoo = _zooManager ? *_zooManager : Vellicor::Managers::GrandManager::ZooManager();
+    if (!data) return;
+    data->alienDNAPS = zoo.sumDNAps();
     if (const UIIngame* hud = GameController::hud())
         GOU::setText(hud->alienDNAPSValueText,
                      Utils::RoundNumber(data->alienDNAPS) + "/" + Localizator::GetLoc("sys_sec"));
