@@ -43,6 +43,7 @@
 #include "scenes/SceneMainBonuses.h"
 #include "scenes/SceneMainCalendar.h"
 #include "scenes/SceneMainHud.h"
+#include "scenes/SceneMainLab.h"
 #include "scenes/SceneMainOffers.h"
 #include "scenes/SceneMainTemplates.h"
 #include "scenes/SceneMainZoo.h"
@@ -236,10 +237,12 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
     SceneMainZoo::build(gc, lab, hud, canvases.zoo->transform());
+    SceneMainLab::buildZoo(lab);
     StoreConfirmDialog::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);
+    SceneMainLab::require(bindings, hud, &lab);
     SceneMainOffers::require(bindings, offerUi, offers);
     requireBoard(bindings, gc);
     SceneMainZoo::require(bindings, gc, lab);

@@ -14,6 +14,7 @@
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
 #include "ui/boosts/UIX2Window.h"
+#include "ui/laboratory/UILaboratory.h"
 #include "ui/rewards/UIPig.h"
 #include "ui/rewards/UIVideoOffer.h"
 #include "ui/shuttle/UIShuttle.h"
@@ -104,7 +105,17 @@ struct RewardBalance {
     int videoGemsMax = 5;
 };
 
+// The laboratory: finishing a whole day's incubation at once costs a little more than an eight-hour
+// time warp, and the price falls with the incubation's progress.
+struct LabBalance {
+    int boostCost = 150;
+};
+
 }  // namespace
+
+void apply(UILaboratory& inLaboratory) {
+    inLaboratory.boostCost = LabBalance{}.boostCost;
+}
 
 void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inMerger) {
     const BoostBalance b;

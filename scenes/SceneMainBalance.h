@@ -3,6 +3,7 @@
 class ComboLine;
 class GameController;
 class UIBoosts;
+class UILaboratory;
 class UIMergerSpeedup;
 class UIPanelBoosters;
 class UIPig;
@@ -37,5 +38,8 @@ void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inM
 
 // Sets the piggy bank's gem price and the video offer's gem range.
 void applyRewardValues(UIPig& inPig, UIVideoOffer& inVideoOffer);
+
+// Sets the laboratory window's price of finishing an incubation at once.
+void apply(UILaboratory& inLaboratory);
 
 }  // namespace Scenes::SceneMainBalance

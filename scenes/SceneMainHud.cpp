@@ -24,6 +24,7 @@
 #include "scenes/SceneMainCollections.h"
 #include "scenes/SceneMainCombo.h"
 #include "scenes/SceneMainGemShop.h"
+#include "scenes/SceneMainLab.h"
 #include "scenes/SceneMainPopups.h"
 #include "scenes/SceneMainRewards.h"
 #include "scenes/SceneMainSettings.h"
@@ -44,10 +45,6 @@
 #include "ui/hud/UISafeArea.h"
 #include "ui/hud/UIWorldSelector.h"
 #include "ui/hud/World3Elements.h"
-#include "ui/laboratory/UIIncubator.h"
-#include "ui/laboratory/UILaboratory.h"
-#include "ui/laboratory/UIResearchAlien.h"
-#include "ui/laboratory/UIStorageDNA.h"
 #include "ui/rewards/UIDailyReward.h"
 #include "ui/rewards/UIInterstitialReward.h"
 #include "ui/rewards/UIPig.h"
@@ -366,7 +363,7 @@ Engine::Ref<Engine::Text> gemCounter(Engine::Component& inWindow) {
 
 // The windows sit on the common canvas: the zoo hides the board's canvas, and a window opened there (the
 // laboratory, the alien popups) must still show.
-void windows(Engine::Transform& hud, Engine::Transform& common, UIIngame& ui) {
+Engine::Transform& windows(Engine::Transform& hud, Engine::Transform& common, UIIngame& ui) {
     auto& all = H::stretched(common, "Windows");
     all.gameObject().AddComponent<UISafeArea>();
     auto& w = all.transform();
@@ -388,14 +385,7 @@ void windows(Engine::Transform& hud, Engine::Transform& common, UIIngame& ui) {
     SceneMainCollections::evoPedia(pedia);
     ui.uiEvoPedia = H::refOf(pedia);
     ui.uiShuttle = H::refOf(SceneMainShuttle::build(w));
-    UILaboratory& lab = window<UILaboratory>(w, "ui_title_laboratory");
-    ui.gemsValueLabText = gemCounter(lab);
-    ui.uiLaboratory = H::refOf(lab);
-    UIIncubator& incubator = window<UIIncubator>(w, "ui_title_incubators");
-    ui.gemsValueLabIncubatorsText = gemCounter(incubator);
-    ui.uiIncubator = H::refOf(incubator);
-    ui.uiAlienResearch = H::refOf(window<UIResearchAlien>(w, "ui_title_research"));
-    ui.uiStorageDNA = H::refOf(window<UIStorageDNA>(w, "ui_title_dna_storage"));
+    return w;
 }
 
 Engine::GameObject& canvas(const std::string& inName, int inOrder, bool inActive) {
@@ -473,7 +463,8 @@ UIIngame& build(Canvases& outCanvases) {
                                      .AddComponent<World3Elements>());
     effects(t, ui);
     zooHud(outCanvases.zoo->transform(), ui);
-    windows(t, outCanvases.common->transform(), ui);
+    Engine::Transform& w = windows(t, outCanvases.common->transform(), ui);
+    SceneMainLab::build(w, outCanvases.zoo->transform(), ui);
     SceneMainCheats::build(t, ui);
     return ui;
 }

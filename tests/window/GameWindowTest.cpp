@@ -576,3 +576,53 @@ TEST_F(ZooWindow, TheZooButtonShowsTheAliensAndTheBoardButtonComesBack) {
 }
 
 }  // namespace
+
+// ---- the laboratory ----
+
+// The zoo open (a flight came back) with a swamp alien, an egg incubating and gems for the unlocks.
+class LabWindow : public ZooWindow {
+protected:
+    void seed(PersistentData& d) override {
+        ZooWindow::seed(d);
+        d.lastOpenedVersion = PersistentData::RunningAppVersion();
+        d.incubatorEggs.resize(PersistentData::INCUBATOR_COUNT);
+        IncubatorModel& first = d.incubatorEggs[0];
+        first = {static_cast<std::int64_t>(Engine::Clock::current().unixSeconds()) + 30000, true, 1, true,
+                 BiomeEnum::DESERT};
+        d.alienDNA = 5000.0f;
+        d.gems = 900;
+    }
+
+    const std::string labWindows = "HUDCommon/Windows/";
+};
+
+TEST_F(LabWindow, TheLaboratoryItsIncubatorAndTheResearchWindowOpenWithTheirContents) {
+    clickOn("HUD/ButtonZoo");
+    game_->run("seconds 1");
+    clickOn("HUDZoo/ButtonLab");
+    const std::string lab = labWindows + "UILaboratory";
+    ASSERT_TRUE(game_->shown(lab));
+    const std::string incubators = lab + "/Incubators";
+    EXPECT_GT(busyShare(shot(), rectOf(incubators)), 0.3f) << "six incubators, one with its egg and time";
+
+    clickOn(incubators + "/Incubator_1");
+    ASSERT_TRUE(game_->shown(lab + "/Manage/Unlock"));
+    EXPECT_GT(busyShare(shot(), rectOf(lab + "/Manage/Unlock/GemsFrame")), 0.2f)
+        << "the gem price of an unlock";
+    clickOn(lab + "/Manage/Unlock/GemsFrame/ButtonUnlockGems");
+    EXPECT_EQ(board()._dataManager->GemsTotal(), 400);
+    EXPECT_FALSE(game_->shown(lab + "/Manage"));
+    clickOn(incubators + "/Incubator_0");
+    ASSERT_TRUE(game_->shown(lab + "/Manage/Hatch/ButtonBoost"));
+    shot();
+    clickOn(lab + "/Manage/ButtonBack");
+    clickOn(lab + "/ButtonClose");
+
+    clickOn("HUDZoo/ButtonResearch");
+    const std::string research = labWindows + "UIResearchAlien";
+    ASSERT_TRUE(game_->shown(research));
+    clickOn(research + "/Tab_SWAMP");
+    EXPECT_GT(busyShare(shot(), rectOf(research + "/Page_SWAMP")), 0.3f)
+        << "the swamp's alien and upgrade rows";
+    EXPECT_GT(busyShare(shot(), rectOf(research + "/Biome")), 0.3f) << "the biome's level and its level-up";
+}

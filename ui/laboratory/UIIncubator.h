@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "ui/base/UIBaseWindow.h"
 
-// The incubator window of the laboratory.
+// The older incubator window: its tanks show which saved tanks are locked. Only a scene binding
+// reaches it.
 class UIIncubator : public UIBaseWindow {
 public:
-    // Fills the window from the saved incubators, then opens it.
-    void Init() { Show(); }
+    Engine::Ref<Engine::GameObject> tanksContainer;  // holds the BiotankWidget entries
+
+    // Refreshes every tank, inactive ones too, then opens the window.
+    void Init();
 };

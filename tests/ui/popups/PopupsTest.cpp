@@ -253,7 +253,7 @@ TEST(AlienNoMergePopup, LeadsToTheResearchOfItsBiome) {
     click(world, "UIMessageAlienNoMerge/ButtonGo");
     EXPECT_FALSE(shown(world, "UIMessageAlienNoMerge"));
     ASSERT_TRUE(hud(world).uiAlienResearch->IsActive());
-    EXPECT_EQ(hud(world).uiAlienResearch->currentTab, static_cast<int>(BiomeEnum::GRASS));
+    EXPECT_EQ(hud(world).uiAlienResearch->currentBiome, static_cast<int>(BiomeEnum::GRASS));
 }
 
 TEST(TrophyPopup, ListsTheSevenErasOnceWithoutClaimButtons) {
