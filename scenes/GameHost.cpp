@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/AdsCommands.h"
 #include "scenes/ServiceCommands.h"
 #include "scenes/StoreCommands.h"
 #include "services/analytics/BackendAnalyticsEvents.h"
@@ -64,6 +65,7 @@ GameHost::GameHost(const Engine::EngineOptions& options, std::unique_ptr<Engine:
     driver_ = std::make_unique<Engine::ScriptDriver>(*runtime_, *backend_, clock_);
     storeCommands_ = StoreCommands::addTo(*driver_);
     ServiceCommands::addTo(*driver_);
+    AdsCommands::addTo(*driver_);
     registerAll(*runtime_);
 }
 

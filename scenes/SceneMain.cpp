@@ -15,6 +15,8 @@
 //   GameController, GameController/Tutorial       the board controller and the tutorial
 //   HUD/..., HUD/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
 //                                                 (e.g. HUD/Windows/UIMessageNoRoom/ButtonClose)
+#include "scenes/AdCard.h"
+#include "scenes/AdsFront.h"
 #include "scenes/SceneMain.h"
 
 #include <string>
@@ -148,6 +150,7 @@ OffersManager& buildManagers() {
     GameObject& managers = create("Managers");
     managers.AddComponent<NotificationManager>();
     FacebookManager::ensure();
+    AdsFront::ensure();
     AnalyticsManager::ensure();
     managers.AddComponent<QuestManager>();
     managers.AddComponent<DailyRewardController>();
@@ -235,6 +238,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     gc.debugText = debug.ref<Engine::Text>();
     bindController(gc, board, canvases, hud, tutorial, lab);
     StoreConfirmDialog::build();
+    AdCard::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);

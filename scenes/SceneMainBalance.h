@@ -1,5 +1,6 @@
 #pragma once
 
+class AdManager;
 class ComboLine;
 class GameController;
 class UIBoosts;
@@ -37,5 +38,8 @@ void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inM
 
 // Sets the piggy bank's gem price and the video offer's gem range.
 void applyRewardValues(UIPig& inPig, UIVideoOffer& inVideoOffer);
+
+// Sets the ads front's free rewards per run and its global cooldown.
+void apply(AdManager& inAds);
 
 }  // namespace Scenes::SceneMainBalance
