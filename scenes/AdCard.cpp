@@ -1,5 +1,6 @@
 #include "scenes/AdCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/audio_text/Localizator.h"
@@ -27,6 +28,10 @@ std::string wholeSeconds(float inSeconds) {
     return std::to_string(static_cast<int>(std::ceil(std::max(0.0f, inSeconds))));
 }
 
+float played(float inSecondsLeft, float inLength) {
+    return std::clamp(1.0f - inSecondsLeft / inLength, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 AdCard& AdCard::build() {
@@ -42,7 +47,10 @@ AdCard& AdCard::build() {
     Engine::Image& panel = H::image(cover.transform(), "Panel", H::centre, {0, 0}, {900, 900}, "ui_panel");
     auto& t = panel.transform();
     self.titleText = H::refOf(H::label(t, "Title", H::top, {0, -110}, {840, 110}, 60));
-    self.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 60}, {840, 120}, 52));
+    self.infoText = H::refOf(H::label(t, "Info", H::centre, {0, 90}, {840, 120}, 52));
+    Engine::Image& fill = H::bar(t, "Progress", H::centre, {0, -30}, {700, 40});
+    self.progressFill = H::refOf(fill);
+    self.progressBar = fill.transform().parent()->gameObject().ref();
     Engine::Button& add =
         H::button(t, "ButtonAddCredits", H::centre, {0, -140}, "ads_offerwall_add", true, {560, 140});
     H::onClick(add, self, &AdCard::OnAddCreditsPressed);
@@ -61,27 +69,34 @@ void AdCard::Update() {
     const Card shown = ads ? ads->shown() : Card::None;
     const float left = ads ? ads->secondsLeft() : 0.0f;
     if (shown == Card::RewardedVideo)
-        show("ads_video_title", Localizator::GetLocFormat("ads_video_countdown", {wholeSeconds(left)}), false);
+        show("ads_video_title", Localizator::GetLocFormat("ads_video_countdown", {wholeSeconds(left)}),
+             played(left, Engine::LocalAds::VIDEO_SECONDS));
     else if (shown == Card::Interstitial)
-        show("ads_interstitial_title", Localizator::GetLocFormat("ads_interstitial_countdown", {wholeSeconds(left)}),
-             false);
+        show("ads_interstitial_title",
+             Localizator::GetLocFormat("ads_interstitial_countdown", {wholeSeconds(left)}),
+             played(left, Engine::LocalAds::INTERSTITIAL_SECONDS));
     else if (shown == Card::Offerwall)
         show("ads_offerwall_title",
-             Localizator::GetLocFormat("ads_offerwall_credits", {std::to_string(ads->creditsTotal())}), true);
+             Localizator::GetLocFormat("ads_offerwall_credits", {std::to_string(ads->creditsTotal())}),
+             -1.0f);
     else if (promo && promo->showing())
         show("ads_crosspromo_title",
-             Localizator::GetLocFormat("ads_video_countdown", {wholeSeconds(promo->secondsLeft())}), false);
+             Localizator::GetLocFormat("ads_video_countdown", {wholeSeconds(promo->secondsLeft())}),
+             played(promo->secondsLeft(), Engine::LocalCrossPromo::VIDEO_SECONDS));
     else
         hide();
 }
 
-void AdCard::show(const std::string& titleKey, const std::string& info, bool offerwall) {
+void AdCard::show(const std::string& titleKey, const std::string& info, float inPlayed) {
+    if (Engine::Image* fill = progressFill.get()) fill->setFillAmount(std::max(0.0f, inPlayed));
+    if (Engine::GameObject* bar = progressBar.get(); bar && bar->activeSelf() != (inPlayed >= 0.0f))
+        bar->SetActive(inPlayed >= 0.0f);
     const std::string now = titleKey + "\n" + info;
     if (now == shown_) return;
     shown_ = now;
     if (Engine::Text* text = titleText.get()) text->setText(Localizator::GetLoc(titleKey));
     if (Engine::Text* text = infoText.get()) text->setText(info);
-    if (Engine::GameObject* button = addCreditsButton.get()) button->SetActive(offerwall);
+    if (Engine::GameObject* button = addCreditsButton.get()) button->SetActive(inPlayed < 0.0f);
     if (Engine::GameObject* c = card.get(); c && !c->activeSelf()) c->SetActive(true);
 }
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -24,15 +25,17 @@ public:
     // Builds the card on a canvas of its own above every other one, hidden until an ad shows.
     static AdCard& build();
 
-    Engine::Ref<Engine::GameObject> card, addCreditsButton;
+    Engine::Ref<Engine::GameObject> card, addCreditsButton, progressBar;
     Engine::Ref<Engine::Text> titleText, infoText;
+    Engine::Ref<Engine::Image> progressFill;  // how much of a video or interstitial has played
 
     void Update() override;
     void OnClosePressed();
     void OnAddCreditsPressed();
 
 private:
-    void show(const std::string& titleKey, const std::string& info, bool offerwall);
+    // `played`: the part of a timed ad behind it, or below 0 for an offerwall, which has no time.
+    void show(const std::string& titleKey, const std::string& info, float played);
     void hide();
 
     std::string shown_;  // what the card shows and says now; empty while hidden

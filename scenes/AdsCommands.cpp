@@ -39,7 +39,8 @@ void print(std::ostream& out) {
     const Card shown = ads.shown();
     out << "showing " << Engine::LocalAds::cardName(shown);
     if (shown == Card::RewardedVideo || shown == Card::Interstitial) out << " " << tenths(ads.secondsLeft());
-    if (shown == Card::None && promo && promo->showing()) out << " crosspromo " << tenths(promo->secondsLeft());
+    if (shown == Card::None && promo && promo->showing())
+        out << " crosspromo " << tenths(promo->secondsLeft());
     out << "\nmode " << Engine::LocalAds::modeName(ads.mode()) << "\ncredits " << ads.creditsTotal() << "\n";
 }
 
@@ -53,24 +54,26 @@ void credit(const std::string& inAmount) {
     int credits = 0;
     const char* end = inAmount.data() + inAmount.size();
     const auto [at, error] = std::from_chars(inAmount.data(), end, credits);
-    if (error != std::errc() || at != end || credits < 1) throw Engine::ScriptError("credits: a whole number from 1");
+    if (error != std::errc() || at != end || credits < 1)
+        throw Engine::ScriptError("credits: a whole number from 1");
     if (!localAds().addCredits(credits)) throw Engine::ScriptError("the credit total would overflow");
 }
 
 }  // namespace
 
 void AdsCommands::addTo(Engine::ScriptDriver& driver) {
-    driver.addCommand("ads", [](Engine::ScriptDriver& d, const Engine::ScriptDriver::Args& a, std::ostream& out) {
-        if (a.empty()) return print(out);
-        if (a[0] == "close" && a.size() == 1) return close(d);
-        if (a[0] == "credit" && a.size() == 2) return credit(a[1]);
-        if (a[0] == "mode" && a.size() == 2) {
-            const auto mode = Engine::LocalAds::parseMode(a[1]);
-            if (!mode) throw Engine::ScriptError(USAGE);
-            return localAds().setMode(*mode);
-        }
-        throw Engine::ScriptError(USAGE);
-    });
+    driver.addCommand("ads",
+                      [](Engine::ScriptDriver& d, const Engine::ScriptDriver::Args& a, std::ostream& out) {
+                          if (a.empty()) return print(out);
+                          if (a[0] == "close" && a.size() == 1) return close(d);
+                          if (a[0] == "credit" && a.size() == 2) return credit(a[1]);
+                          if (a[0] == "mode" && a.size() == 2) {
+                              const auto mode = Engine::LocalAds::parseMode(a[1]);
+                              if (!mode) throw Engine::ScriptError(USAGE);
+                              return localAds().setMode(*mode);
+                          }
+                          throw Engine::ScriptError(USAGE);
+                      });
 }
 
 }  // namespace Scenes

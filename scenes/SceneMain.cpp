@@ -15,9 +15,9 @@
 //   GameController, GameController/Tutorial       the board controller and the tutorial
 //   HUD/..., HUD/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
 //                                                 (e.g. HUD/Windows/UIMessageNoRoom/ButtonClose)
+#include "scenes/SceneMain.h"
 #include "scenes/AdCard.h"
 #include "scenes/AdsFront.h"
-#include "scenes/SceneMain.h"
 
 #include <string>
 #include <vector>

@@ -16,7 +16,8 @@ constexpr float kEarlyCloseAt = LocalAds::VIDEO_SECONDS / 2.0f;
 
 }  // namespace
 
-LocalAds::LocalAds(Mode mode, Later later, Files& files) : mode_(mode), later_(std::move(later)), files_(files) {
+LocalAds::LocalAds(Mode mode, Later later, Files& files)
+    : mode_(mode), later_(std::move(later)), files_(files) {
     readCredits();
 }
 
@@ -119,8 +120,8 @@ void LocalAds::showRewardedVideo(const std::string& placement) {
 void LocalAds::loadInterstitial() {
     ++interstitialLoads_;
     if (mode_ == Mode::NoFill || mode_ == Mode::Fail) {
-        const AdError error =
-            mode_ == Mode::NoFill ? AdError{NO_FILL_CODE, "No fill"} : AdError{LOAD_FAILED_CODE, "Load failed"};
+        const AdError error = mode_ == Mode::NoFill ? AdError{NO_FILL_CODE, "No fill"}
+                                                    : AdError{LOAD_FAILED_CODE, "Load failed"};
         notify([error](AdsListener& l) { l.onInterstitialLoadFailed(error); });
         return;
     }
@@ -226,13 +227,16 @@ bool LocalAds::addCredits(int credits) {
 }
 
 void LocalAds::readCredits() {
+    // No offer completed yet on this device.
+    if (!files_.exists(creditsPath())) return;
     const auto text = files_.read(creditsPath());
     if (!text) return;
     int value = 0;
     const char* end = text->data() + text->size();
     const auto [at, error] = std::from_chars(text->data(), end, value);
     if (error != std::errc() || at != end || value < 0) {
-        Log::error("Ads stand-in: {} does not hold a credit total; the offerwall starts from 0", creditsPath());
+        Log::error("Ads stand-in: {} does not hold a credit total; the offerwall starts from 0",
+                   creditsPath());
         return;
     }
     creditsTotal_ = value;

@@ -19,7 +19,8 @@ bool LocalCrossPromo::contentOf(std::string_view setting) {
 void LocalCrossPromo::load() {
     later_([this, listener = listener_] {
         loaded_ = content_;
-        if (const auto l = listener.lock()) loaded_ ? l->onAdvertisingLoaded() : l->onAdvertisingLoadingError();
+        if (const auto l = listener.lock())
+            loaded_ ? l->onAdvertisingLoaded() : l->onAdvertisingLoadingError();
     });
 }
 

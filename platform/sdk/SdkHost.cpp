@@ -4,8 +4,8 @@
 
 #include "platform/config/Settings.h"
 #include "platform/core/Runtime.h"
-#include "platform/io/TextAssets.h"
 #include "platform/core/Time.h"
+#include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"

@@ -154,14 +154,16 @@ void AdManager::HandleNoVideoLoadedMessage(AdSourceType source, AdMobType /*type
 }
 
 void AdManager::handleReward() {
-    if (RewardsManager* rewards = RewardsManager::instance) rewards->GetReward(rewardModel, "ADMOB_Reward", "");
+    if (RewardsManager* rewards = RewardsManager::instance)
+        rewards->GetReward(rewardModel, "ADMOB_Reward", "");
 }
 
 // ---- offerwall ----
 
 void AdManager::showOfferwall(OfferWallEnum placement) {
     if (instance)
-        if (IronSourceManager* ironSource = instance->ironSourceManager.get()) ironSource->showOfferwall(placement);
+        if (IronSourceManager* ironSource = instance->ironSourceManager.get())
+            ironSource->showOfferwall(placement);
 }
 
 bool AdManager::isOfferwallAvailable() {
@@ -189,18 +191,18 @@ void AdManager::checkOfferWall(int total) {
     const int credited = total - data->totalCredits;
     data->totalCredits = total;
     if (RewardsManager* rewards = RewardsManager::instance)
-        rewards->GetReward({RewardType::gems, static_cast<float>(credited), 0, BranchType::science,
-                            gameObject().ref()},
-                           "offerwall", "");
+        rewards->GetReward(
+            {RewardType::gems, static_cast<float>(credited), 0, BranchType::science, gameObject().ref()},
+            "offerwall", "");
     data->Save(false);
 }
 
 std::string_view AdManager::RewardTypeName(RewardType inType) {
     static constexpr std::array<std::string_view, 24> names{
-        "none",        "incomeX2",    "warpAD",     "pigX2",         "creature", "gems",
-        "coins",       "merger",      "gemvault",   "goldDna",       "dailyRestore", "skin",
-        "boosterpack", "boosterpackEpic", "shuttleboost", "alienDNA", "lastCreature", "lastSkin",
-        "incomeX2Value", "skinEra",   "gemsPurchased", "lastOneSkin", "pigCoins", "coinspack"};
+        "none",          "incomeX2",        "warpAD",        "pigX2",       "creature",     "gems",
+        "coins",         "merger",          "gemvault",      "goldDna",     "dailyRestore", "skin",
+        "boosterpack",   "boosterpackEpic", "shuttleboost",  "alienDNA",    "lastCreature", "lastSkin",
+        "incomeX2Value", "skinEra",         "gemsPurchased", "lastOneSkin", "pigCoins",     "coinspack"};
     const auto index = static_cast<std::size_t>(inType);
     return index < names.size() ? names[index] : names[0];
 }

@@ -25,8 +25,8 @@ AdMobManager::AdMobManager()
     : admobGroupes(unitsFor({AdMobType::none, AdMobType::Gems, AdMobType::Creatures, AdMobType::Coins,
                              AdMobType::PigX2, AdMobType::IncomeX2, AdMobType::WarpAD, AdMobType::Merger,
                              AdMobType::DailyRestore})),
-      adMobUnits(unitsFor({AdMobType::Vkr_reward_high, AdMobType::Vkr_reward_medium, AdMobType::Vkr_reward_low,
-                           AdMobType::Vkr_reward_manual})) {}
+      adMobUnits(unitsFor({AdMobType::Vkr_reward_high, AdMobType::Vkr_reward_medium,
+                           AdMobType::Vkr_reward_low, AdMobType::Vkr_reward_manual})) {}
 
 void AdMobManager::CreateAllAndLoadReward() {
     for ([[maybe_unused]] const auto& unit : admobGroupes) {

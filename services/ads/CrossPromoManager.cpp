@@ -26,8 +26,8 @@ Engine::CrossPromoSdk& sdk() {
 
 void CrossPromoManager::Init() {
     Engine::Log::info("QELT Advertising Init: ");
-    sdk().setListener(
-        std::shared_ptr<Engine::CrossPromoListener>(shared_from_this(), static_cast<CrossPromoListener*>(this)));
+    sdk().setListener(std::shared_ptr<Engine::CrossPromoListener>(shared_from_this(),
+                                                                  static_cast<CrossPromoListener*>(this)));
     sdk().load();
 }
 

@@ -14,21 +14,18 @@ namespace Ad {
 Interstitial::Interstitial(Engine::Ref<IronSourceManager> inAds) : ads_(std::move(inAds)) {}
 
 const Vellicor::Bean::BeanTable& Interstitial::beanTable() {
-    static const Vellicor::Bean::BeanTable table = Vellicor::Bean::BeanTable::of<Interstitial>()
-                                                       .inject(&Interstitial::_data)
-                                                       .inject(&Interstitial::_rewardsManager)
-                                                       .handle<&Interstitial::start>(MailEnum::GC_START)
-                                                       .handle<&Interstitial::update>(MailEnum::TICK)
-                                                       .handle<&Interstitial::interstitialShowed>(
-                                                           MailEnum::INTERSTITIAL_SHOWED)
-                                                       .handle<&Interstitial::interstitialFailed>(
-                                                           MailEnum::INTERSTITIAL_FAILED)
-                                                       .handle<&Interstitial::adRewarded>(MailEnum::AD_REWARDED)
-                                                       .handle<&Interstitial::breakInterstitial>(
-                                                           MailEnum::BOUGHT_PRODUCT)
-                                                       .handle<&Interstitial::startTimer>(
-                                                           MailEnum::CREATURE_UNLOCKED_FIRST)
-                                                       .handle<&Interstitial::startTimer>(MailEnum::WORLD_RESETED);
+    static const Vellicor::Bean::BeanTable table =
+        Vellicor::Bean::BeanTable::of<Interstitial>()
+            .inject(&Interstitial::_data)
+            .inject(&Interstitial::_rewardsManager)
+            .handle<&Interstitial::start>(MailEnum::GC_START)
+            .handle<&Interstitial::update>(MailEnum::TICK)
+            .handle<&Interstitial::interstitialShowed>(MailEnum::INTERSTITIAL_SHOWED)
+            .handle<&Interstitial::interstitialFailed>(MailEnum::INTERSTITIAL_FAILED)
+            .handle<&Interstitial::adRewarded>(MailEnum::AD_REWARDED)
+            .handle<&Interstitial::breakInterstitial>(MailEnum::BOUGHT_PRODUCT)
+            .handle<&Interstitial::startTimer>(MailEnum::CREATURE_UNLOCKED_FIRST)
+            .handle<&Interstitial::startTimer>(MailEnum::WORLD_RESETED);
     return table;
 }
 

@@ -28,8 +28,8 @@ public:
     static constexpr float DISABLED_TIME = 99999.0f;
 
     // What the second to tenth interstitial of a run pay, and the reward window after the first.
-    static inline const RewardModel BASE_REWARD{RewardType::gems, static_cast<float>(INTERSTITIAL_GEMS_REWARD), 0,
-                                                BranchType::science, {}};
+    static inline const RewardModel BASE_REWARD{
+        RewardType::gems, static_cast<float>(INTERSTITIAL_GEMS_REWARD), 0, BranchType::science, {}};
 
     explicit Interstitial(Engine::Ref<IronSourceManager> inAds = {});
 

@@ -35,7 +35,8 @@ void setPause(bool inPaused) {
 }
 
 void sendFailed(int inCode, const std::string& inDescription) {
-    GM::sendMail(MailEnum::AD_FAILED, std::make_shared<Engine::AdError>(Engine::AdError{inCode, inDescription}));
+    GM::sendMail(MailEnum::AD_FAILED,
+                 std::make_shared<Engine::AdError>(Engine::AdError{inCode, inDescription}));
 }
 
 std::string errorText(const Engine::AdError& inError) {
@@ -190,8 +191,8 @@ void IronSourceManager::onInterstitialReady() {
 void IronSourceManager::onInterstitialLoadFailed(const Engine::AdError& inError) {
     loadOutstanding_ = false;
     ++loadFailures_;
-    const float wait = std::min(LOAD_RETRY_MAX, LOAD_RETRY_FIRST * std::exp2(static_cast<float>(
-                                                                       std::min(loadFailures_ - 1, 16))));
+    const float wait = std::min(
+        LOAD_RETRY_MAX, LOAD_RETRY_FIRST * std::exp2(static_cast<float>(std::min(loadFailures_ - 1, 16))));
     nextLoadAt_ = Engine::Time::unscaledTime() + wait;
     Engine::Log::info("ZORV interstitial load failed ({}); next load in {} s", errorText(inError), wait);
     loadInterstitial();
@@ -260,8 +261,8 @@ void IronSourceManager::onOfferwallCredited(const std::map<std::string, std::str
         return it == inCredits.end() ? std::string() : it->second;
     };
     const std::string total = entry("totalCredits");
-    Engine::Log::info("I got OfferwallAdCreditedEvent, current credits = {} totalCredits = {}", entry("credits"),
-                      total);
+    Engine::Log::info("I got OfferwallAdCreditedEvent, current credits = {} totalCredits = {}",
+                      entry("credits"), total);
     int value = 0;
     const auto [end, error] = std::from_chars(total.data(), total.data() + total.size(), value);
     if (error != std::errc() || end != total.data() + total.size() || total.empty()) {

@@ -15,11 +15,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/SdkHost.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/CrossPromoManager.h"
 #include "services/analytics/AppsFlyerAnalytics.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/QeltAnalytics.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/CrossPromoManager.h"
 #include "services/social/FacebookManager.h"
 
 struct AnalyticsManager::Services {

@@ -9,8 +9,8 @@
 #include "platform/io/Files.h"
 #include "platform/sdk/LocalAds.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/IronSourceManager.h"
 #include "services/ads/Interstitial.h"
+#include "services/ads/IronSourceManager.h"
 #include "tests/gamesupport/BoardScenario.h"
 #include "tests/support/TempDir.h"
 
@@ -33,7 +33,8 @@ bool paused() {
 
 // What a reward button hands the ads front, with a reward that is easy to count.
 void requestCoins(float inCoins) {
-    AdManager::ShowRewardedVideo(AdMobType::Coins, RewardModel{RewardType::coins, inCoins, 0, BranchType::science, {}});
+    AdManager::ShowRewardedVideo(AdMobType::Coins,
+                                 RewardModel{RewardType::coins, inCoins, 0, BranchType::science, {}});
 }
 
 std::string firstLine(const std::string& inText) {
@@ -197,7 +198,8 @@ TEST(AdsScenario, OfferwallCreditsBecomeGemsOnceAndNotAgainAtTheNextStart) {
 
 TEST(AdsScenario, TheCommandsRefuseWhatTheyCannotDo) {
     BoardScenario game({});
-    for (const char* line : {"ads close", "ads mode loud", "ads credit 0", "ads credit x", "ads credit 2147483647\nads credit 1", "ads shout"})
+    for (const char* line : {"ads close", "ads mode loud", "ads credit 0", "ads credit x",
+                             "ads credit 2147483647\nads credit 1", "ads shout"})
         EXPECT_NE(game.run(line).find("error:"), std::string::npos) << line;
 }
 

@@ -26,7 +26,9 @@ public:
     void onRewardedVideoRewarded(const std::string& p) override { add("rewarded " + p); }
     void onRewardedVideoShowFailed(const AdError& e) override { add("failed " + std::to_string(e.code)); }
     void onInterstitialReady() override { add("i-ready"); }
-    void onInterstitialLoadFailed(const AdError& e) override { add("i-loadfailed " + std::to_string(e.code)); }
+    void onInterstitialLoadFailed(const AdError& e) override {
+        add("i-loadfailed " + std::to_string(e.code));
+    }
     void onInterstitialOpened() override { add("i-opened"); }
     void onInterstitialClosed() override { add("i-closed"); }
     void onInterstitialShowSucceeded() override { add("i-shown"); }
@@ -57,7 +59,9 @@ private:
 // The stand-in over a data folder; its later work runs when the test says, as frames would.
 struct AdsRig {
     AdsRig(const std::string& folder, LocalAds::Mode mode)
-        : files(folder), ads(mode, [this](std::function<void()> work) { later.push_back(std::move(work)); }, files) {
+        : files(folder),
+          ads(
+              mode, [this](std::function<void()> work) { later.push_back(std::move(work)); }, files) {
         ads.init("0123abcd", journal);
         frames();
         journal->take();
@@ -104,14 +108,14 @@ TEST_P(LocalAdsVideo, ReportsOnALaterFrameAsItsModeSays) {
     EXPECT_EQ(rig.ads.shown(), LocalAds::Card::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, LocalAdsVideo,
-    ::testing::Values(VideoCase{"fill", LocalAds::Mode::Fill, "opened, started",
-                                "ended, rewarded vkr_rewarded_video_1, closed"},
-                      VideoCase{"early", LocalAds::Mode::Early, "opened, started", "closed"},
-                      VideoCase{"nofill", LocalAds::Mode::NoFill, "failed 509", ""},
-                      VideoCase{"fail", LocalAds::Mode::Fail, "failed 520", ""}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, LocalAdsVideo,
+                         ::testing::Values(VideoCase{"fill", LocalAds::Mode::Fill, "opened, started",
+                                                     "ended, rewarded vkr_rewarded_video_1, closed"},
+                                           VideoCase{"early", LocalAds::Mode::Early, "opened, started",
+                                                     "closed"},
+                                           VideoCase{"nofill", LocalAds::Mode::NoFill, "failed 509", ""},
+                                           VideoCase{"fail", LocalAds::Mode::Fail, "failed 520", ""}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(LocalAds, AVideoClosedBeforeItsEndPaysNothingAndASecondShowMeanwhileFails) {
     TestSupport::TempDir dir;
@@ -189,7 +193,8 @@ TEST(LocalAds, AnUnreadableCreditFileStartsFromZero) {
 TEST(LocalAds, ModesReadFromTheirNames) {
     EXPECT_EQ(LocalAds::modeOf(""), LocalAds::Mode::Fill);
     EXPECT_EQ(LocalAds::modeOf("loud"), LocalAds::Mode::Fill);
-    for (auto mode : {LocalAds::Mode::Fill, LocalAds::Mode::NoFill, LocalAds::Mode::Fail, LocalAds::Mode::Early})
+    for (auto mode :
+         {LocalAds::Mode::Fill, LocalAds::Mode::NoFill, LocalAds::Mode::Fail, LocalAds::Mode::Early})
         EXPECT_EQ(LocalAds::parseMode(LocalAds::modeName(mode)), mode);
 }
 

@@ -122,7 +122,8 @@ TEST_P(RewardOrder, AShownVideoPaysOnce) {
     const float coins = world.data().Coins();
     Listen rewarded(MailEnum::AD_REWARDED);
     for (const std::string& callback : GetParam().callbacks) {
-        if (callback == "rewarded") mediation().onRewardedVideoRewarded(IronSourceManager::REWARDED_PLACEMENT);
+        if (callback == "rewarded")
+            mediation().onRewardedVideoRewarded(IronSourceManager::REWARDED_PLACEMENT);
         if (callback == "closed") mediation().onRewardedVideoClosed();
         world.frames(2);
     }
@@ -133,13 +134,13 @@ TEST_P(RewardOrder, AShownVideoPaysOnce) {
     EXPECT_FALSE(paused());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, RewardOrder,
-    ::testing::Values(OrderCase{"reward_then_close", {"rewarded", "closed"}},
-                      OrderCase{"close_then_reward", {"closed", "rewarded"}},
-                      OrderCase{"reward_twice", {"rewarded", "rewarded", "closed"}},
-                      OrderCase{"reward_close_reward", {"rewarded", "closed", "rewarded"}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, RewardOrder,
+                         ::testing::Values(OrderCase{"reward_then_close", {"rewarded", "closed"}},
+                                           OrderCase{"close_then_reward", {"closed", "rewarded"}},
+                                           OrderCase{"reward_twice", {"rewarded", "rewarded", "closed"}},
+                                           OrderCase{"reward_close_reward",
+                                                     {"rewarded", "closed", "rewarded"}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- pause ----
 
@@ -167,15 +168,20 @@ TEST_P(ResumesOnEveryEnd, TheGameNeverStaysPaused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ResumesOnEveryEnd,
-    ::testing::Values(
-        ResumeCase{"video_closed", [](IronSourceManager& m) { m.ShowAd(); },
-                   [](IronSourceManager& m) { m.onRewardedVideoClosed(); }},
-        ResumeCase{"video_show_failed", [](IronSourceManager& m) { m.ShowAd(); },
-                   [](IronSourceManager& m) { m.onRewardedVideoShowFailed({520, "x"}); }},
-        ResumeCase{"interstitial_closed", [](IronSourceManager& m) { m.onInterstitialOpened(); },
-                   [](IronSourceManager& m) { m.onInterstitialClosed(); }},
-        ResumeCase{"interstitial_show_failed_after_open", [](IronSourceManager& m) { m.onInterstitialOpened(); },
-                   [](IronSourceManager& m) { m.onInterstitialShowFailed({520, "x"}); }}),
+    ::testing::Values(ResumeCase{"video_closed", [](IronSourceManager& m) { m.ShowAd(); },
+                                 [](IronSourceManager& m) { m.onRewardedVideoClosed(); }},
+                      ResumeCase{"video_show_failed", [](IronSourceManager& m) { m.ShowAd(); },
+                                 [](IronSourceManager& m) {
+                                     m.onRewardedVideoShowFailed({520, "x"});
+                                 }},
+                      ResumeCase{"interstitial_closed",
+                                 [](IronSourceManager& m) { m.onInterstitialOpened(); },
+                                 [](IronSourceManager& m) { m.onInterstitialClosed(); }},
+                      ResumeCase{"interstitial_show_failed_after_open",
+                                 [](IronSourceManager& m) { m.onInterstitialOpened(); },
+                                 [](IronSourceManager& m) {
+                                     m.onInterstitialShowFailed({520, "x"});
+                                 }}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // ---- no video ----
