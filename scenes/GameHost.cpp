@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "scenes/CheatCommands.h"
+#include "scenes/AdsCommands.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ServiceCommands.h"
 #include "scenes/StoreCommands.h"
@@ -66,6 +67,7 @@ GameHost::GameHost(const Engine::EngineOptions& options, std::unique_ptr<Engine:
     storeCommands_ = StoreCommands::addTo(*driver_);
     ServiceCommands::addTo(*driver_);
     CheatCommands::addTo(*driver_);
+    AdsCommands::addTo(*driver_);
     registerAll(*runtime_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdsFront.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/StartupUi.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -110,6 +111,7 @@ void buildLoaderScene(Engine::Scene& /*scene*/) {
     runtime.createObject("GameManager").AddComponent<PersistentDataManager>();
     runtime.createObject("Localizator").AddComponent<Vellicor::Localizator>(&runtime.device());
     FacebookManager::ensure();
+    AdsFront::ensure();
     AnalyticsManager::ensure();
 
     auto& root = runtime.createObject("SceneLoader");

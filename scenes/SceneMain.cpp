@@ -16,6 +16,8 @@
 //   HUD/..., HUDCommon/Windows/<window class>           the HUD (e.g. HUD/ButtonMerger) and its windows
 //                                                 (e.g. HUDCommon/Windows/UIMessageNoRoom/ButtonClose)
 #include "scenes/SceneMain.h"
+#include "scenes/AdCard.h"
+#include "scenes/AdsFront.h"
 
 #include <string>
 #include <vector>
@@ -150,6 +152,7 @@ OffersManager& buildManagers() {
     GameObject& managers = create("Managers");
     managers.AddComponent<NotificationManager>();
     FacebookManager::ensure();
+    AdsFront::ensure();
     AnalyticsManager::ensure();
     managers.AddComponent<QuestManager>();
     managers.AddComponent<DailyRewardController>();
@@ -239,6 +242,7 @@ void buildSceneMain(Engine::Scene& /*scene*/) {
     SceneMainZoo::build(gc, lab, hud, canvases.zoo->transform());
     SceneMainLab::buildZoo(lab);
     StoreConfirmDialog::build();
+    AdCard::build();
     SceneBindings& bindings = SceneBindings::on(controller, SceneMainName);
     SceneMainBonuses::build(bindings, hud.lowerPanel->transform(), board.science);
     SceneMainHud::require(bindings, hud);

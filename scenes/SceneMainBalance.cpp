@@ -10,6 +10,7 @@
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
 #include "scenes/SceneBindings.h"
+#include "services/ads/AdManager.h"
 #include "ui/boosters/UIPanelBoosters.h"
 #include "ui/boosts/UIBoosts.h"
 #include "ui/boosts/UIMergerSpeedup.h"
@@ -111,10 +112,25 @@ struct LabBalance {
     int boostCost = 150;
 };
 
+// The ads front.
+struct AdBalance {
+    // Three rewards a run when no video fills, so a dry ad network does not make every video button
+    // useless, but a run cannot live on them.
+    int freeRewardsLimit = 3;
+    // Half a minute between paid videos, so rewards cannot be chained faster than one watches.
+    float adGCD = 30.0f;
+};
+
 }  // namespace
 
 void apply(UILaboratory& inLaboratory) {
     inLaboratory.boostCost = LabBalance{}.boostCost;
+}
+
+void apply(AdManager& inAds) {
+    const AdBalance b;
+    inAds.freeRewardsLimit = b.freeRewardsLimit;
+    inAds.adGCD = b.adGCD;
 }
 
 void applyBoostPrices(UIBoosts& inBoosts, UIX2Window& inX2, UIMergerSpeedup& inMerger) {

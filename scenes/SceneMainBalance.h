@@ -1,5 +1,6 @@
 #pragma once
 
+class AdManager;
 class ComboLine;
 class GameController;
 class UIBoosts;
@@ -41,5 +42,8 @@ void applyRewardValues(UIPig& inPig, UIVideoOffer& inVideoOffer);
 
 // Sets the laboratory window's price of finishing an incubation at once.
 void apply(UILaboratory& inLaboratory);
+
+// Sets the ads front's free rewards per run and its global cooldown.
+void apply(AdManager& inAds);
 
 }  // namespace Scenes::SceneMainBalance

@@ -49,6 +49,13 @@ const std::vector<Settings::Entry>& Settings::entries() {
          "new or cancel"},
         {"sdk.publisher.trackingPrompt", "",
          "the publisher stand-in's tracking-permission prompt: empty (none), or allow / deny (asked once)"},
+        {"sdk.ads.mode", "",
+         "the ads stand-in: fill (also when empty), nofill (no ads), fail (shows fail) or early (videos "
+         "close before their reward)"},
+        {"sdk.ads.appKey", "", "the ad mediation's app key"},
+        {"sdk.crossPromo.content", "",
+         "the cross-promotion stand-in: yes (a video for the first request of a run) or no (also when "
+         "empty)"},
         {SHARE_LINK_HOST, "",
          "the game's share links: scheme and host, no trailing slash; empty: the links are bare paths"},
     };

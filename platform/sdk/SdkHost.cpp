@@ -4,9 +4,12 @@
 
 #include "platform/config/Settings.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
+#include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalCrossPromo.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "platform/sdk/LocalSocial.h"
@@ -112,6 +115,46 @@ void SdkHost::setSocial(std::unique_ptr<SocialSdk> social) {
 
 LocalSocial* SdkHost::localSocial() {
     return dynamic_cast<LocalSocial*>(&social());
+}
+
+AdsSdk& SdkHost::ads() {
+    if (!ads_) {
+        Runtime& runtime = Runtime::current();
+        ads_ = std::make_unique<LocalAds>(
+            LocalAds::modeOf(runtime.settings().get(LocalAds::MODE_SETTING)),
+            [this](std::function<void()> work) { later(std::move(work)); }, runtime.files());
+    }
+    return *ads_;
+}
+
+void SdkHost::setAds(std::unique_ptr<AdsSdk> ads) {
+    ads_ = std::move(ads);
+}
+
+LocalAds* SdkHost::localAds() {
+    return dynamic_cast<LocalAds*>(&ads());
+}
+
+CrossPromoSdk& SdkHost::crossPromo() {
+    if (!crossPromo_)
+        crossPromo_ = std::make_unique<LocalCrossPromo>(
+            LocalCrossPromo::contentOf(Runtime::current().settings().get(LocalCrossPromo::CONTENT_SETTING)),
+            [this](std::function<void()> work) { later(std::move(work)); });
+    return *crossPromo_;
+}
+
+void SdkHost::setCrossPromo(std::unique_ptr<CrossPromoSdk> crossPromo) {
+    crossPromo_ = std::move(crossPromo);
+}
+
+LocalCrossPromo* SdkHost::localCrossPromo() {
+    return dynamic_cast<LocalCrossPromo*>(&crossPromo());
+}
+
+void SdkHost::Update() {
+    const float seconds = Time::unscaledDeltaTime();
+    if (auto* local = dynamic_cast<LocalAds*>(ads_.get())) local->tick(seconds);
+    if (auto* local = dynamic_cast<LocalCrossPromo*>(crossPromo_.get())) local->tick(seconds);
 }
 
 void SdkHost::later(std::function<void()> work) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/CrossPromoSdk.h"
 #include "platform/sdk/NotificationsSdk.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/sdk/SocialSdk.h"
@@ -12,6 +14,8 @@
 
 namespace Engine {
 
+class LocalAds;
+class LocalCrossPromo;
 class LocalNotifications;
 class LocalPublisherSdk;
 class LocalSocial;
@@ -52,6 +56,19 @@ public:
     // The stand-in, or null once another social SDK was put in.
     LocalSocial* localSocial();
 
+    AdsSdk& ads();
+    void setAds(std::unique_ptr<AdsSdk> ads);
+    // The stand-in, or null once another ad mediation was put in.
+    LocalAds* localAds();
+
+    CrossPromoSdk& crossPromo();
+    void setCrossPromo(std::unique_ptr<CrossPromoSdk> crossPromo);
+    // The stand-in, or null once another cross-promotion module was put in.
+    LocalCrossPromo* localCrossPromo();
+
+    // Runs the ad stand-ins' countdowns on unscaled time: they go on while the game is paused for them.
+    void Update() override;
+
     // Runs `work` on a later frame, unless the host is gone by then.
     void later(std::function<void()> work);
 
@@ -61,6 +78,8 @@ private:
     std::shared_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<NotificationsSdk> notifications_;
     std::unique_ptr<SocialSdk> social_;
+    std::unique_ptr<AdsSdk> ads_;
+    std::unique_ptr<CrossPromoSdk> crossPromo_;
 };
 
 }  // namespace Engine

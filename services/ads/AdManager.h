@@ -1,34 +1,80 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "features/rewards/RewardModel.h"
-#include "platform/core/Component.h"
+#include "game/framework/BeanComponent.h"
+#include "game/framework/BeanTable.h"
+#include "platform/core/Ref.h"
 #include "services/ads/AdMobType.h"
+#include "services/ads/AdSourceType.h"
+#include "services/ads/OfferWallEnum.h"
 
-// The offerwall placements; a placement's name is the one the ad mediation knows.
-enum class OfferWallEnum : std::int32_t { DefaultOfferWall = 0 };
+class AdMobManager;
+class CrossPromoManager;
+class FacebookAdsManager;
+class IronSourceManager;
+class NetworkAdsManager;
 
-// The ads front: rewarded videos, interstitials and the offerwall, and their cooldowns.
-class AdManager : public Engine::Component {
+// The ads front: turns a reward a window offers into a rewarded video and pays it once watched. It owns
+// the global ad cooldown, the player's budget of reward videos, the free rewards of a run when no video
+// can be shown, and the gems the offerwall credits. One per process, on a kept object with the ad
+// wrappers; a second copy destroys itself.
+class AdManager final : public Vellicor::Bean::BeanComponent {
 public:
-    // The one that runs, or null.
+    static constexpr const char* OBJECT_NAME = "AdsManager";
+    // The global cooldown when the front wakes: reward buttons wait that long after the start.
+    static constexpr float START_COOLDOWN = 5.0f;
+
+    static const Vellicor::Bean::BeanTable& beanTable();
+    Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
+
+    // The front of the running game, built on its kept object when there is none; `inBind` sets the
+    // scene's values before it wakes.
+    static AdManager& ensure(const std::function<void(AdManager&)>& inBind);
+
+    Engine::Ref<AdMobManager> adMobManager;
+    Engine::Ref<NetworkAdsManager> networkAdsManager;
+    Engine::Ref<FacebookAdsManager> fbAdsManager;
+    Engine::Ref<IronSourceManager> ironSourceManager;
+    Engine::Ref<CrossPromoManager> crossPromoManager;
+    int freeRewardsLimit = 0;   // rewards a run may grant without a video; set in the scene
+    int freeRewardsGained = 0;  // in this run
+    float adGCD = 0.0f;         // the global cooldown after each paid reward; set in the scene
+    float adGCDTimer = 0.0f;    // seconds left of it
     static AdManager* instance;
+    RewardModel rewardModel;  // the pending request's reward, kept until the next request
+    int totalOfferWall = 0;   // the last offerwall total the mediation reported in this run
 
-    float adGCDTimer = 0.0f;  // seconds before any video may be shown again
-    RewardModel rewardModel;  // the reward of the last request, kept until the next one
-
-    // Starts a rewarded video that pays `reward`; the placement kind is accepted and not used. No ad
-    // mediation is connected yet: the game is saved, the request logged and the no-video popup opens.
+    // Saves, then shows a video (or, at the first request of a run, the cross-promotion video) that pays
+    // `reward`. Offline the no-internet popup opens instead. The placement kind is accepted and not used.
     static void ShowRewardedVideo(AdMobType type, const RewardModel& reward);
+    // A video paid: restarts the global cooldown, spends one of the budget and grants at the next drain.
+    void HandleReward(AdMobType type);
+    // No video could be shown: a free reward while the run has some left, else the no-video popup.
+    void HandleNoVideoLoadedMessage(AdSourceType source, AdMobType type);
+    void MinusVideo();
+    void ResetTimer() { adGCDTimer = adGCD; }
+    const RewardModel& getRewardModel() const { return rewardModel; }
+
+    static void showOfferwall(OfferWallEnum placement);
+    static bool isOfferwallAvailable();
+
+    // GC_START: pays offerwall credits reported before the board existed, or asks for the total.
+    void isStarted();
+    // CHECK_OFFERWALL: the credits above those already paid become gems.
+    void checkOfferWall(int totalCredits);
+    // ADMOB_HandleReward: grants the pending reward.
+    void handleReward();
+
+    // "gems", "creature", ...: the reward type's name as analytics know it.
+    static std::string_view RewardTypeName(RewardType inType);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // Opens the offerwall of a placement. No ad mediation is connected yet: the request is logged.
-    static void showOfferwall(OfferWallEnum placement);
-    // Whether the ad mediation has an offerwall to show; none is connected yet, so never.
-    static bool isOfferwallAvailable() { return false; }
-    static std::string_view placementName(OfferWallEnum placement);
+private:
+    bool _isCrossPromoAtOnce = true;
 };

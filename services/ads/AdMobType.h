@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The placement kind a window hands the ads front with a rewarded-video request.
 enum class AdMobType : std::int32_t {
@@ -18,3 +19,6 @@ enum class AdMobType : std::int32_t {
     Vkr_reward_low = 11,
     Vkr_reward_manual = 12,
 };
+
+// The value's name as written, e.g. "none", "PigX2"; "none" for a value outside the list.
+std::string_view toString(AdMobType inType);

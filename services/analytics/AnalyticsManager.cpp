@@ -15,6 +15,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/SdkHost.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/CrossPromoManager.h"
 #include "services/analytics/AppsFlyerAnalytics.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/QeltAnalytics.h"
@@ -122,6 +124,9 @@ void AnalyticsManager::Start() {
     own_->qelt.APP_SECRET = settings.get("sdk.publisher.appSecret");
     own_->qelt.TRACKER_APP_ID = settings.get("sdk.publisher.trackerAppId");
     own_->qelt.Init();
+    // The cross-promotion video is a module of the publisher SDK: it loads once the SDK has started.
+    if (const AdManager* ads = AdManager::instance)
+        if (CrossPromoManager* crossPromo = ads->crossPromoManager.get()) crossPromo->Init();
 }
 
 void AnalyticsManager::OnDestroy() {

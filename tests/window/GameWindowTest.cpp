@@ -12,6 +12,7 @@
 #include "features/offers/OfferModel.h"
 #include "features/shuttle/ShuttleTaskManager.h"
 #include "features/zoo/ZooMover.h"
+#include "game/audio_text/Localizator.h"
 #include "game/board/ComboLine.h"
 #include "game/board/CreatureMover.h"
 #include "game/board/GameController.h"
@@ -573,6 +574,31 @@ TEST_F(ZooWindow, TheZooButtonShowsTheAliensAndTheBoardButtonComesBack) {
     EXPECT_TRUE(game_->shown("HUD/ButtonZoo"));
     EXPECT_FALSE(game_->shown("HUDZoo/ButtonBoard"));
     EXPECT_EQ(board().currentGameMode, GameMode::normal);
+}
+
+// ---- the ad stand-ins' cards ----
+
+class AdWindows : public ShopWindows {};
+
+TEST_F(AdWindows, AVideoButtonShowsTheVideoCardOverTheGameAndItsCloseButtonEndsItUnpaid) {
+    // Past the start's cooldowns, which keep every video button waiting.
+    game_->run("seconds 11");
+    const float x2 = board()._dataManager->boostX2Cooldown;
+    clickOn("HUD/BottomPanel/ButtonBoosts");
+    clickOn(kWindows + "UIBoosts/ButtonX2");
+    clickOn(kWindows + "UIX2Window/ButtonWatch");
+    game_->run("frames 2");
+    const std::string card = "AdCard/Card";
+    ASSERT_TRUE(game_->shown(card));
+    EXPECT_EQ(componentAt<Engine::Text>(card + "/Panel/Info")->text(),
+              Vellicor::Localizator::GetLocFormat("ads_video_countdown", {"5"}));
+    // The panel carries its title, countdown and close button over the cover.
+    EXPECT_GT(busyShare(shot(), rectOf(card + "/Panel")), 0.2f);
+    clickOn(card + "/Panel/ButtonClose");
+    game_->run("frames 2");
+    EXPECT_FALSE(game_->shown(card));
+    EXPECT_FLOAT_EQ(runtime().time().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(board()._dataManager->boostX2Cooldown, x2) << "closed before its end, it pays nothing";
 }
 
 }  // namespace

@@ -348,7 +348,7 @@ void UIIngame::OnSpawnButtonPressed() {
 // ---- mail handlers ----
 
 void UIIngame::tick() {
-    const Interstitial* scheduler = _interstitial.get();
+    const Ad::Interstitial* scheduler = _interstitial.get();
     Engine::Text* label = interstitialInfoText.get();
     if (!scheduler || !label) return;
     const auto seconds = static_cast<int>(scheduler->time);

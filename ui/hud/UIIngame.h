@@ -20,10 +20,12 @@ class Text;
 namespace Vellicor::Models {
 class PersistentData;
 }
+namespace Ad {
+class Interstitial;
+}
 
 class ComboLine;
 class GameController;
-class Interstitial;
 class UIBoosts;
 class UIBranchSwitcher;
 class UIBuyEvo;
@@ -82,7 +84,7 @@ public:
     Vellicor::Bean::BeanRef beanRef() override { return Vellicor::Bean::BeanRef::of(this); }
 
     Vellicor::Bean::Inject<Vellicor::Models::PersistentData> _data;
-    Vellicor::Bean::Inject<Interstitial> _interstitial;
+    Vellicor::Bean::Inject<Ad::Interstitial> _interstitial;
     Ref<Engine::Text> zooIncubatorTimerText, zooEggTimerText;
     Ref<UILaboratory> uiLaboratory;
     Ref<UIResearchAlien> uiAlienResearch;

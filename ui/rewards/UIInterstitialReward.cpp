@@ -8,12 +8,12 @@
 
 void UIInterstitialReward::OnEnable() {
     UIBaseWindow::OnEnable();
-    GOU::setText(rewardText, std::to_string(static_cast<int>(Interstitial::BASE_REWARD.value)));
+    GOU::setText(rewardText, std::to_string(static_cast<int>(Ad::Interstitial::BASE_REWARD.value)));
 }
 
 void UIInterstitialReward::OnGetButtonPressed() {
     if (RewardsManager* rewards = RewardsManager::instance) {
-        RewardModel reward = Interstitial::BASE_REWARD;
+        RewardModel reward = Ad::Interstitial::BASE_REWARD;
         reward.fromObj = gameObject().ref();
         rewards->GetReward(reward, "interstitial_reward", "");
     }

@@ -11,6 +11,8 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/sdk/LocalAds.h"
+#include "platform/sdk/SdkHost.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/Camera.h"
 #include "platform/ui/Button.h"
@@ -129,9 +131,12 @@ TEST(RateUs, WithoutAPackageIdentifierThereIsNoPageToOpen) {
 
 TEST(Offerwall, IsAskedForTheDefaultPlacement) {
     BoardWorld world;
+    world.frames(2);
     Engine::LogCapture log;
     world.gc().ShowOfferwall();
-    EXPECT_TRUE(log.contains("showOfferwall DefaultOfferWall"));
+    world.frames(2);
+    EXPECT_EQ(Engine::SdkHost::ensure().localAds()->shown(), Engine::LocalAds::Card::Offerwall);
+    EXPECT_TRUE(log.contains("I got OfferwallOpenedEvent"));
 }
 
 TEST(WorldResetEntries, LogsTheResetPlaysTheEffectAndHidesTheOfferButtons) {

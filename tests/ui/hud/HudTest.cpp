@@ -307,7 +307,7 @@ TEST(ShuttleButton, FuelMailsShowWhatWasAddedAndTheTargetMailOnlyTheFill) {
 TEST(InterstitialLabel, ShownByTheAlarmHiddenFromTwentyOneSecondsAndAfterTheAd) {
     BoardWorld world;
     UIIngame& hud = *world.gc()._uiIngame;
-    auto scheduler = std::make_shared<Interstitial>();
+    auto scheduler = std::make_shared<Ad::Interstitial>();
     hud._interstitial.assign(scheduler, scheduler.get());
     Engine::GameObject& label = hud.interstitialInfoText->gameObject();
     GM::sendMail(MailEnum::SHOW_INTERSTITIAL_ALARM);

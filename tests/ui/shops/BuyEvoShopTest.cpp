@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Shuttle, BuyEvoTopRows,
                                            TopRowsCase{41, true, false}));
 
 // The video budget refills 10 s after every start: until then the video button is covered and off.
-TEST(BuyEvoShop, TheVideoRowWaitsForTheBudgetThenHidesTheShopAndSaysNoVideoIsAvailable) {
+TEST(BuyEvoShop, TheVideoRowWaitsForTheBudgetThenHidesTheShopAndAWatchedVideoBringsTheCreature) {
     Shop shop(10, 0.0f);
     shop.click(kShop + "/ButtonScrollBottom");  // row 7 is below the view
     shop.game.run("seconds 0.4");
@@ -218,9 +218,10 @@ TEST(BuyEvoShop, TheVideoRowWaitsForTheBudgetThenHidesTheShopAndSaysNoVideoIsAva
     shop.game.run("log");
     EXPECT_EQ(shop.click(video), "ok\nok\n");
     EXPECT_FALSE(shop.game.shown(kShop));
-    EXPECT_TRUE(shop.game.shown("HUDCommon/Windows/UIMessageNoVideo"));
-    EXPECT_NE(shop.game.run("log").find("no video is available"), std::string::npos);
+    EXPECT_NE(shop.game.run("frames 2\nads").find("showing video"), std::string::npos);
     EXPECT_EQ(count(*shop.game.saved(), 1, 7), 0);
+    shop.game.run("seconds 5\nframes 3");
+    EXPECT_EQ(count(*shop.game.saved(), 1, 7), 1);
 }
 
 // A row whose price was computed before a purchase elsewhere (another branch's tab, a row not

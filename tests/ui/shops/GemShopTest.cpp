@@ -9,6 +9,7 @@
 #include "game/audio_text/LocMiniWidget.h"
 #include "game/audio_text/Localizator.h"
 #include "platform/log/LogCapture.h"
+#include "platform/sdk/LocalAds.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/ui/Button.h"
@@ -162,7 +163,7 @@ TEST(GemShop, OpenTabShowsOnePageAndTheOtherTabsFace) {
     }
 }
 
-TEST(GemShop, OpeningShowsThePurchaseLevelAndAnOfferwallThatIsNotThere) {
+TEST(GemShop, OpeningShowsThePurchaseLevelAndTheOfferwallOnlyWhenTheMediationHasOne) {
     BoardWorld world;
     world.data().purchaseLevel = 3;
     world.data().dnaBankValue = 420;
@@ -170,11 +171,17 @@ TEST(GemShop, OpeningShowsThePurchaseLevelAndAnOfferwallThatIsNotThere) {
     shop.Show();
     EXPECT_EQ(textOf(shop.levelCurrentText), Localizator::GetLocFormat("bank_level_current", {"3"}));
     EXPECT_NEAR(shop.levelProgressImage->fillAmount(), 0.569f, 1e-5f);
+    EXPECT_TRUE(shop.offerWallButtton->interactable());
+    EXPECT_EQ(textOf(shop.offerWallButttonText),
+              LocMiniWidget::ToUpper(Localizator::GetLoc("offerwall_btn_text")));
+    EXPECT_EQ(textOf(shop.valueGemVault), "+420");
+    EXPECT_EQ(textOf(shop.priceGemVault), Localizator::GetLoc("gem_shop_vault_get"));
+    shop.Hide();
+    Engine::SdkHost::ensure().localAds()->setMode(Engine::LocalAds::Mode::NoFill);
+    shop.Show();
     EXPECT_FALSE(shop.offerWallButtton->interactable());
     EXPECT_EQ(textOf(shop.offerWallButttonText),
               LocMiniWidget::ToUpper(Localizator::GetLoc("offerwall_btn_disabled")));
-    EXPECT_EQ(textOf(shop.valueGemVault), "+420");
-    EXPECT_EQ(textOf(shop.priceGemVault), Localizator::GetLoc("gem_shop_vault_get"));
 }
 
 TEST(GemShop, TheVaultRowLogsTheVaultAndOpensTheVaultWindow) {
