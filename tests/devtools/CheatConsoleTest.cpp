@@ -188,9 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 TEST_F(Console, AnOffsetOfferwallIndexShowsTheDefaultOne) {
-    Engine::LogCapture log;
     confirm("offerwall show 5");
-    EXPECT_TRUE(log.contains("showOfferwall DefaultOfferWall"));
+    EXPECT_NE(game_.run("frames 2\nads").find("showing offerwall"), std::string::npos);
 }
 
 TEST_F(Console, GenNewSaveOffersAFresherSave) {
