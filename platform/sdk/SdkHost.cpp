@@ -19,6 +19,10 @@
 namespace Engine {
 
 SdkHost& SdkHost::ensure() {
+    // By its root's name first: the ad card and the ads front ask every frame, and the full search
+    // walks every object of the scene.
+    if (GameObject* named = GameObject::Find(OBJECT_NAME))
+        if (auto* host = named->GetComponent<SdkHost>()) return *host;
     if (auto* found = Object::FindObjectOfType<SdkHost>(true)) return *found;
     Runtime& runtime = Runtime::current();
     GameObject& object = runtime.createObject(OBJECT_NAME);
