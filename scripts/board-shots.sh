@@ -2,13 +2,13 @@
 # Takes the README's pictures of the board: a full world of each of the seven worlds, worlds 6 and 7 of
 # the culture and war branches, and the creature shop, in the window at 540x960, then scales them to half.
 # Each picture starts from a seeded "state.json": every level known, 18 creatures in each world, two
-# eggs and a skin in the first world. Needs the release build and xvfb-run; ImageMagick's convert for
-# the scaling (without it the pictures stay full size).
+# eggs and a skin in the first world. Needs the release build (or another binary in $VELLICOR) and
+# xvfb-run; ImageMagick's convert for the scaling (without it the pictures stay full size).
 #   scripts/board-shots.sh [OUT_DIR]     (default docs/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs}")"
-game="$root/build/release/vellicor"
+game="${VELLICOR:-$root/build/release/vellicor}"
 [[ -x "$game" ]] || { echo "build the release preset first: cmake --build --preset release --target vellicor" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -41,11 +41,11 @@ state = {
     "tutorialStep": 7, "firstEggClicked": True, "secondEggClicked": True, "mergedFirstTime": True,
     "maxCreaturesNum": 20, "evoMaxLevel": levels, "evoMaxLevelAllTime": levels, "worldUnlocked": 6,
     "currentBranch": branch, "level30mergedTimes": 2, "branchTutorialShowed": True,
-    "spawnTimeLeft": 600.0, "coins": 1e15, "gems": 50,
+    "spawnTimeLeft": 600.0, "coins": 1e15, "gems": 50, "shuttle": {"isActive": True},
     "worldData": rows[0], "worldDataCulture": rows[1], "worldDataWar": rows[2],
     "creaturesInvent": known, "creaturesInventCulture": known, "creaturesInventWar": known,
     "creaturesInventAllTime": known, "creaturesInventCultureAllTime": known,
-    "creaturesInventWarAllTime": known, "creaturesUnlocked": [True] * levels,
+    "creaturesInventWarAllTime": known, "creaturesUnlocked": [True] * (levels + 1),
     "skins": {"items": [{"branch": 0, "evoLevel": 3, "value": 1, "visible": True}]},
 }
 json.dump(state, open(path, "w"))
@@ -55,10 +55,12 @@ PY
 shoot() {  # shoot NAME BRANCH SCRIPT_LINES
     local dir="$work/$1"
     seed "$dir" "$2"
-    printf 'seconds 2\n%b\nseconds 20\nshot %s\nquit\n' "$3" "$dir/shot.png" >"$dir/script"
+    # The loader waits for its storages (5 s at most), then offers the Play button.
+    printf 'seconds 6\nclick SceneLoader/Canvas/PlayButtons/PlayButton\nseconds 3\n%b\nseconds 20\nshot %s\nquit\n' \
+        "$3" "$dir/shot.png" >"$dir/script"
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1200x24" "$game" --data-dir "$dir" --seed 7 \
         --clock 2026-03-01T10:00:00Z --script "$dir/script" >"$dir/out.log" 2>&1 ||
-        { echo "$1 failed, see its log:" >&2; tail -20 "$dir/out.log" >&2; exit 1; }
+        { echo "$1 failed (its files are in $dir):" >&2; grep -E '^error' "$dir/out.log" >&2; trap - EXIT; exit 1; }
     if command -v convert >/dev/null; then
         convert "$dir/shot.png" -resize 50% "$out/$1.png"
     else

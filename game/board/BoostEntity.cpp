@@ -13,11 +13,8 @@ void BoostEntity::OnEnable() {
 void BoostEntity::LocateBonus() {
     const Engine::BoxCollider2D* area = worldBounds.get();
     if (!area) return;
-    // Where no creature of the first world stands, so the pickup shows when it appears.
-    GameController* gc = GameController::instance;
     const Engine::Bounds box = area->bounds();
-    const Engine::Vector2 at = gc ? gc->freeSpotIn(area, 0, BranchType::science)
-                                  : Vellicor::Utils::RandomPointInBox(box.center.xy(), box.size.xy());
+    const Engine::Vector2 at = Vellicor::Utils::RandomPointInBox(box.center.xy(), box.size.xy());
     transform().setPosition({at.x, at.y, transform().position().z});
 }
 
