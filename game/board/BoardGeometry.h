@@ -40,6 +40,9 @@ struct BoardGeometry {
     static constexpr float AREA_WIDTH = 2.0f * OPEN_HALF_WIDTH - CREATURE_SIZE;
     static constexpr float AREA_HEIGHT = OPEN_TOP - OPEN_BOTTOM - CREATURE_SIZE;
     static constexpr float AREA_CENTRE_Y = (OPEN_TOP + OPEN_BOTTOM) / 2.0f;
+    // How far a creature's next walk goes at most, along each axis: it wanders about its neighbourhood,
+    // so walks cross the others' places less.
+    static constexpr float WALK_REACH = 1.4f;
     static_assert(SLOTS * CREATURE_SIZE * CREATURE_SIZE <=
                   2.0f / 3.0f * (2.0f * OPEN_HALF_WIDTH) * (OPEN_TOP - OPEN_BOTTOM));
 };

@@ -223,7 +223,7 @@ void CreatureMover::SetNewTarget() {
         targetPosition = here;
         pauseMovement = Engine::Random::Range(1.0f, 2.0f);
     } else {
-        targetPosition = freeSpot(here);
+        targetPosition = walkTarget(here);
     }
     Engine::Tweens::Kill(transform());
     walkPaused_ = false;
@@ -247,6 +247,13 @@ Engine::Vector2 CreatureMover::freeSpot(Engine::Vector2 inFallback) {
     GameController* gc = _GC();
     if (!area || !gc) return inFallback;
     return gc->freeSpotIn(area, creatureWorld, creatureBranch, this);
+}
+
+Engine::Vector2 CreatureMover::walkTarget(Engine::Vector2 inFallback) {
+    const Engine::BoxCollider2D* area = worldBounds.get();
+    GameController* gc = _GC();
+    if (!area || !gc) return inFallback;
+    return gc->walkTargetIn(area, *this);
 }
 
 Engine::Vector2 CreatureMover::restingSpot() const {

@@ -93,6 +93,7 @@ private:
     void setSortingLayer(const char* inLayer);
     float eraFactor() const;
     Engine::Vector2 freeSpot(Engine::Vector2 inFallback);
+    Engine::Vector2 walkTarget(Engine::Vector2 inFallback);
     Engine::Vector2 pointerWorld() const;
 
     Engine::Tween walk_;

@@ -19,7 +19,18 @@ float nearestSquared(Engine::Vector2 inPoint, std::span<const Engine::Vector2> i
 }  // namespace
 
 Engine::Vector2 FreeSpot::pick(Engine::Vector2 inCentre, Engine::Vector2 inSize,
-                               std::span<const Engine::Vector2> inTaken) {
+                               std::span<const Engine::Vector2> inTaken,
+                               std::optional<Engine::Vector2> inNear, float inReach) {
+    const Engine::Vector2 low = inCentre - inSize * 0.5f;
+    const Engine::Vector2 high = inCentre + inSize * 0.5f;
+    if (inNear && inNear->x >= low.x && inNear->x <= high.x && inNear->y >= low.y && inNear->y <= high.y) {
+        const Engine::Vector2 from{std::max(low.x, inNear->x - inReach),
+                                   std::max(low.y, inNear->y - inReach)};
+        const Engine::Vector2 to{std::min(high.x, inNear->x + inReach),
+                                 std::min(high.y, inNear->y + inReach)};
+        inCentre = (from + to) * 0.5f;
+        inSize = to - from;
+    }
     Engine::Vector2 best = Vellicor::Utils::RandomPointInBox(inCentre, inSize);
     if (inTaken.empty()) return best;
     float bestRoom = nearestSquared(best, inTaken);

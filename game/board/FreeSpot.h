@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/math/Vector2.h"
@@ -11,7 +12,10 @@ class FreeSpot {
 public:
     static constexpr int CANDIDATES = 8;
 
-    // A point of the box (centre, size) away from the taken points.
+    // A point of the box (centre, size) away from the taken points. With a `near` point inside the box,
+    // only points within `reach` of it (along each axis) are tried: a walk that stays in its neighbourhood
+    // crosses fewer others.
     static Engine::Vector2 pick(Engine::Vector2 inCentre, Engine::Vector2 inSize,
-                                std::span<const Engine::Vector2> inTaken);
+                                std::span<const Engine::Vector2> inTaken,
+                                std::optional<Engine::Vector2> inNear = std::nullopt, float inReach = 0.0f);
 };

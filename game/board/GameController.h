@@ -206,6 +206,8 @@ public:
     // creature looking for a place, does not count. The origin without an area.
     Engine::Vector2 freeSpotIn(const Engine::BoxCollider2D* inArea, int inWorld, BranchType inBranch,
                                const CreatureMover* inExcept = nullptr);
+    // The same, for a walk of inExcept from where it stands: a point within WALK_REACH of it.
+    Engine::Vector2 walkTargetIn(const Engine::BoxCollider2D* inArea, const CreatureMover& inWalker);
     // The saved capacity of a world, within the 20 slots of a row.
     int capacity() const;
     // A world point as the HUD's canvas sees it (effects fly from the board to HUD controls).

@@ -257,20 +257,44 @@ void GameController::configureCreature(CreatureMover& mover, int level, int worl
     mover.worldBounds = level >= 2 || firstEggsDone ? area : firstEggBounds;
 }
 
+namespace {
+
+// The resting spots of the creatures of a world row but one.
+std::size_t takenSpots(const GameController::CreatureGrid& inGrid, int inWorld, const CreatureMover* inExcept,
+                       std::array<Engine::Vector2, BoardGeometry::SLOTS>& outSpots) {
+    std::size_t count = 0;
+    if (inWorld < 0 || inWorld >= BoardGeometry::WORLDS) return 0;
+    for (int s = 0; s < BoardGeometry::SLOTS; ++s)
+        if (const CreatureMover* other = GameController::moverAt(inGrid, inWorld, s);
+            other && other != inExcept)
+            outSpots[count++] = other->restingSpot();
+    return count;
+}
+
+}  // namespace
+
 Engine::Vector2 GameController::freeSpotIn(const Engine::BoxCollider2D* inArea, int inWorld,
                                            BranchType inBranch, const CreatureMover* inExcept) {
     if (!inArea) return {};
     std::array<Engine::Vector2, SLOTS> taken;
-    std::size_t count = 0;
-    if (inWorld >= 0 && inWorld < WORLDS) {
-        const CreatureGrid& grid =
-            gridOfBranch(inWorld < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : inBranch);
-        for (int s = 0; s < SLOTS; ++s)
-            if (const CreatureMover* other = moverAt(grid, inWorld, s); other && other != inExcept)
-                taken[count++] = other->restingSpot();
-    }
+    const std::size_t count =
+        takenSpots(gridOfBranch(inWorld < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : inBranch),
+                   inWorld, inExcept, taken);
     const Engine::Bounds b = inArea->bounds();
     return FreeSpot::pick(b.center.xy(), b.size.xy(), std::span(taken.data(), count));
+}
+
+Engine::Vector2 GameController::walkTargetIn(const Engine::BoxCollider2D* inArea,
+                                             const CreatureMover& inWalker) {
+    if (!inArea) return inWalker.transform().position().xy();
+    const int w = inWalker.creatureWorld;
+    std::array<Engine::Vector2, SLOTS> taken;
+    const std::size_t count = takenSpots(
+        gridOfBranch(w < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : inWalker.creatureBranch),
+        w, &inWalker, taken);
+    const Engine::Bounds b = inArea->bounds();
+    return FreeSpot::pick(b.center.xy(), b.size.xy(), std::span(taken.data(), count),
+                          inWalker.transform().position().xy(), BoardGeometry::WALK_REACH);
 }
 
 void GameController::placeInSlot(CreatureMover& mover, int slot) const {

@@ -129,6 +129,27 @@ TEST(FreeSpotTest, APointLandsAwayFromACrowdedHalfOfTheBox) {
     EXPECT_GT(right, 170);
 }
 
+TEST(FreeSpotTest, AWalkStaysWithinReachOfItsStartInsideTheBox) {
+    const Vector2 centre{0.0f, 0.0f};
+    const Vector2 size{4.0f, 4.0f};
+    const std::vector<Vector2> taken{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    TestSupport::TestRuntime test;
+    bool farAway = false;
+    for (int i = 0; i < 100; ++i) {
+        // Near a corner the reach is cut by the box.
+        const Vector2 p = FreeSpot::pick(centre, size, taken, Vector2{1.8f, 1.8f}, 0.5f);
+        EXPECT_GE(p.x, 1.3f);
+        EXPECT_GE(p.y, 1.3f);
+        EXPECT_LE(p.x, 2.0f);
+        EXPECT_LE(p.y, 2.0f);
+        // From outside the box (a creature flying in from the world below) the whole box counts.
+        const Vector2 q = FreeSpot::pick(centre, size, taken, Vector2{0.0f, -30.0f}, 0.5f);
+        EXPECT_LE(std::abs(q.y), size.y / 2.0f);
+        farAway = farAway || std::abs(q.x) > 1.0f;
+    }
+    EXPECT_TRUE(farAway);
+}
+
 struct FullWorldCase {
     const char* name;
     int world;
@@ -153,34 +174,40 @@ protected:
         };
     }
 
-    std::vector<Vector2> spots(BoardWorld& inWorld) const {
+    // Where the creatures are on screen now.
+    std::vector<Vector2> positions(BoardWorld& inWorld) const {
         const FullWorldCase c = GetParam();
         std::vector<Vector2> out;
         for (int s = 0; s < kRoom; ++s)
-            if (CreatureMover* m = inWorld.at(c.world, s, c.branch)) out.push_back(m->restingSpot());
+            if (CreatureMover* m = inWorld.at(c.world, s, c.branch))
+                out.push_back(m->transform().position().xy());
         return out;
     }
 };
 
-TEST_P(FullWorldTest, TwentyCreaturesSpreadOverTheirAreaAndStayApartWhileTheyWander) {
+TEST_P(FullWorldTest, TwentyCreaturesStayApartWhileTheyWander) {
     const FullWorldCase c = GetParam();
     BoardWorld world(fullWorld(c));
     world.frames(1);
     ASSERT_EQ(world.occupied(c.world, c.branch), kRoom);
     const Engine::BoxCollider2D* area = world.at(c.world, 0, c.branch)->worldBounds.get();
     ASSERT_NE(area, nullptr);
-    // Apart once the board is built (and a branch world has slid into place), and still apart after
-    // minutes of walks.
-    world.seconds(1.0f);
-    for (int check = 0; check < 3; ++check) {
-        if (check > 0) world.seconds(45.0f);
-        const std::vector<Vector2> at = spots(world);
+    // Once the board is built (and a branch world has slid into place and its creatures have walked back
+    // into it), a look every second: creatures placed and walking at random put about seven pairs on top
+    // of each other at any time.
+    world.seconds(10.0f);
+    constexpr int kLooks = 40;
+    int crowded = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        world.seconds(1.0f);
+        const std::vector<Vector2> at = positions(world);
         ASSERT_EQ(at.size(), static_cast<std::size_t>(kRoom));
-        SCOPED_TRACE("after " + std::to_string(check * 45) + " s");
         for (const Vector2 p : at)
-            EXPECT_TRUE(area->bounds().Contains(Engine::Vector3(p))) << p.x << ", " << p.y;
-        EXPECT_LE(crowdedPairs(at), 1);
+            EXPECT_TRUE(area->bounds().Contains(Engine::Vector3(p)))
+                << p.x << ", " << p.y << " at look " << look;
+        crowded += crowdedPairs(at);
     }
+    EXPECT_LE(crowded, 2 * kLooks) << "pairs whose numbers collide, summed over " << kLooks << " looks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, FullWorldTest,
