@@ -90,7 +90,12 @@ Engine::Prefab highlight() {
 }
 
 Engine::Prefab coin() {
-    return {"FX_Coin", [](Engine::GameObject& root) { sprite(root, "fx_coin", "Effects", 0); }};
+    return {"FX_Coin", [](Engine::GameObject& root) {
+                // Made at the creature's centre: the coin shows beside its head, off the number.
+                Engine::GameObject& picture = child(root, "Coin", true);
+                picture.transform().setLocalPosition({0.4f * kBody, 0.5f * kBody, 0.0f});
+                sprite(picture, "fx_coin", "Effects", 0);
+            }};
 }
 
 Engine::Prefab coinText() {

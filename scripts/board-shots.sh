@@ -4,7 +4,7 @@
 # Each picture starts from a seeded "state.json": every level known, 18 creatures in each world, two
 # eggs and a skin in the first world. Needs the release build (or another binary in $VELLICOR) and
 # xvfb-run; ImageMagick's convert for the scaling (without it the pictures stay full size).
-#   scripts/board-shots.sh [OUT_DIR]     (default docs/)
+#   scripts/board-shots.sh [OUT_DIR [NAME...]]     (default docs/ and every picture)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs}")"
@@ -62,16 +62,19 @@ shoot() {  # shoot NAME BRANCH SCRIPT_LINES
         --clock 2026-03-01T10:00:00Z --script "$dir/script" >"$dir/out.log" 2>&1 ||
         { echo "$1 failed (its files are in $dir):" >&2; grep -E '^error' "$dir/out.log" >&2; trap - EXIT; exit 1; }
     if command -v convert >/dev/null; then
-        convert "$dir/shot.png" -resize 50% "$out/$1.png"
+        convert "$dir/shot.png" -resize 50% -colors 256 "PNG8:$out/$1.png"
     else
         cp "$dir/shot.png" "$out/$1.png"
     fi
     echo "$out/$1.png"
 }
 
+wanted() { [[ ${#names[@]} -eq 0 || " ${names[*]} " == *" $1 "* ]]; }
+names=("${@:2}")
 for w in 0 1 2 3 4 5 6; do
-    shoot "world_$w" 0 "click HUD/WorldSelector/World_$w\nseconds 2"
+    wanted "world_$w" && shoot "world_$w" 0 "click HUD/WorldSelector/World_$w\nseconds 2"
 done
-shoot branch_culture 0 "click HUD/WorldSelector/World_5\nseconds 2\nclick HUD/BranchSwitcher/Culture\nseconds 2"
-shoot branch_war 0 "click HUD/WorldSelector/World_6\nseconds 2\nclick HUD/BranchSwitcher/War\nseconds 2"
-shoot shop 0 "click HUD/BottomPanel/ButtonShop\nseconds 1"
+wanted branch_culture && shoot branch_culture 0 "click HUD/WorldSelector/World_5\nseconds 2\nclick HUD/BranchSwitcher/Culture\nseconds 2"
+wanted branch_war && shoot branch_war 0 "click HUD/WorldSelector/World_6\nseconds 2\nclick HUD/BranchSwitcher/War\nseconds 2"
+wanted shop && shoot shop 0 "click HUD/BottomPanel/ButtonShop\nseconds 1"
+:
