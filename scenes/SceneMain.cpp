@@ -64,10 +64,10 @@ using Engine::Vector2;
 using Geometry = BoardGeometry;
 
 constexpr Vector2 kAreaSize{Geometry::AREA_WIDTH, Geometry::AREA_HEIGHT};
-constexpr Vector2 kAreaOffset{0.0f, -0.3f};
-constexpr Vector2 kFirstEggAreaCentre{0.15f, 0.35f};
-constexpr Vector2 kFirstEggAreaSize{3.4f, 1.6f};
-constexpr float kCameraHalfHeight = 5.0f;
+constexpr Vector2 kAreaOffset{0.0f, Geometry::AREA_CENTRE_Y};
+// A band across the middle of the first world's area, where the tutorial's eggs sit.
+constexpr Vector2 kFirstEggAreaCentre{0.0f, 0.35f};
+constexpr Vector2 kFirstEggAreaSize{Geometry::AREA_WIDTH, 1.6f};
 
 GameObject& create(const std::string& inName, GameObject* inParent = nullptr) {
     return Engine::Runtime::current().createObject(inName, inParent ? &inParent->transform() : nullptr);
@@ -225,7 +225,7 @@ void requireBoard(SceneBindings& out, const GameController& gc) {
 void buildSceneMain(Engine::Scene& /*scene*/) {
     GameObject& camera = create("Main Camera");
     camera.transform().setPosition({0.0f, 0.0f, -10.0f});
-    camera.AddComponent<Engine::Camera>().orthographicSize = kCameraHalfHeight;
+    camera.AddComponent<Engine::Camera>().orthographicSize = Geometry::VIEW_HALF_HEIGHT;
     OffersManager& offers = buildManagers();
     SceneMainHud::Canvases canvases;
     UIIngame& hud = SceneMainHud::build(canvases);

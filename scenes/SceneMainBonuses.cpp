@@ -38,7 +38,7 @@ struct Balance {
     float evoCooldown = 300.0f;
 };
 
-constexpr float kPickupSize = 0.8f;  // board units: smaller than a creature, so it hides none
+constexpr float kPickupSize = 0.7f;  // board units: smaller than a creature, so it hides none
 constexpr Vector2 kWidgetSize{150.0f, 110.0f};
 constexpr float kWidgetStep = 170.0f;
 

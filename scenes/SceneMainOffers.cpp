@@ -180,14 +180,15 @@ UIOfferStarter& starterWindow(Engine::Transform& windows) {
 
 void hudButtons(UIIngame& hud, OffersManager& offers, UIOfferWeekly& weekly, Engine::Transform& windows) {
     auto& t = hud.transform();
-    // A second column beside the side buttons: both may show while the side offers do.
+    // Over the task button, in the band under the counters, where they cover no creature (the board's
+    // open part is in BoardGeometry): both may show while the side offers do.
     Engine::Button& open =
-        H::onClick(H::button(t, "ButtonOffers", H::right, {-260, 480}, "ui_tab_offers", false, kSideButton),
+        H::onClick(H::button(t, "ButtonOffers", H::left, {90, 630}, "ui_tab_offers", false, kSideButton),
                    offers, &OffersManager::OnOfferButtonClick);
     offers.offersButton = H::objectOf(open);
     offers.icoOfferNew = H::badge(open.transform()).ref();
     Engine::Button& week =
-        H::button(t, "ButtonWeeklyOffer", H::right, {-260, 320}, "ui_title_weekly_offer", false, kSideButton);
+        H::button(t, "ButtonWeeklyOffer", H::left, {250, 630}, "ui_title_weekly_offer", false, kSideButton);
     H::onClick(week, weekly, &UIOfferWeekly::Show);
     offers.weeklyOfferButton = H::objectOf(week);
     offers.weeklyOfferTimerText =

@@ -38,6 +38,9 @@ std::vector<Engine::AnimatorState> bodyStates() {
             {"Body_Click", 0.3f, false, "Body_Idle"}};
 }
 
+// The shadow, the walk mark and the hat sit at the body's feet and top.
+constexpr float kBody = BoardGeometry::CREATURE_SIZE;
+
 Engine::Prefab creature(int inLevel, BranchType inBranch, bool inSkin) {
     const std::string spriteName = creatureSprite(inLevel, inBranch, inSkin);
     const std::string name = inLevel == 0 ? "Egg" : "Creature_L" + std::to_string(inLevel);
@@ -48,13 +51,13 @@ Engine::Prefab creature(int inLevel, BranchType inBranch, bool inSkin) {
                 auto& body = root.AddComponent<Engine::Animator>(bodyStates());
                 Engine::GameObject& moveFX = child(root, "MoveFX", false);
                 sprite(moveFX, "fx_move", "Creatures", -2);
-                moveFX.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+                moveFX.transform().setLocalPosition({0.0f, -0.55f * kBody, 0.0f});
                 Engine::GameObject& shadow = child(root, "Shadow", false);
                 sprite(shadow, "fx_shadow", "Creatures", -1);
-                shadow.transform().setLocalPosition({0.0f, -0.55f, 0.0f});
+                shadow.transform().setLocalPosition({0.0f, -0.6f * kBody, 0.0f});
                 Engine::GameObject& hat = child(root, "Hat", false);
                 sprite(hat, "fx_hat", "Creatures", 1);
-                hat.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
+                hat.transform().setLocalPosition({0.0f, 0.65f * kBody, 0.0f});
                 auto& mover = root.AddComponent<CreatureMover>();
                 mover.creatureLevel = inLevel;
                 mover.bodyAnimator = body.ref<Engine::Animator>();
@@ -87,7 +90,12 @@ Engine::Prefab highlight() {
 }
 
 Engine::Prefab coin() {
-    return {"FX_Coin", [](Engine::GameObject& root) { sprite(root, "fx_coin", "Effects", 0); }};
+    return {"FX_Coin", [](Engine::GameObject& root) {
+                // Made at the creature's centre: the coin shows beside its head, off the number.
+                Engine::GameObject& picture = child(root, "Coin", true);
+                picture.transform().setLocalPosition({0.4f * kBody, 0.5f * kBody, 0.0f});
+                sprite(picture, "fx_coin", "Effects", 0);
+            }};
 }
 
 Engine::Prefab coinText() {

@@ -51,12 +51,6 @@ Vellicor::Models::PersistentData* record() {
     return PersistentDataManager::Instance().get();
 }
 
-Engine::Vector2 randomPointIn(const Engine::BoxCollider2D* inArea, Engine::Vector2 inFallback) {
-    if (!inArea) return inFallback;
-    const Engine::Bounds b = inArea->bounds();
-    return Utils::RandomPointInBox(b.center.xy(), b.size.xy());
-}
-
 // The world upgrades of world k (counted from 1) and their steps.
 std::array<int, GameController::WORLDS> worldUpgrades(const Vellicor::Models::UpgradesStruct& u) {
     return {u.upgradeWorld1, u.upgradeWorld2, u.upgradeWorld3, u.upgradeWorld4,
@@ -229,7 +223,7 @@ void CreatureMover::SetNewTarget() {
         targetPosition = here;
         pauseMovement = Engine::Random::Range(1.0f, 2.0f);
     } else {
-        targetPosition = randomPointIn(worldBounds.get(), here);
+        targetPosition = walkTarget(here);
     }
     Engine::Tweens::Kill(transform());
     walkPaused_ = false;
@@ -238,7 +232,7 @@ void CreatureMover::SetNewTarget() {
         isTransferring = true;
         moveDuration = 1.0f;
         pauseMovement = 2.0f;
-        targetPosition = randomPointIn(worldBounds.get(), here);
+        targetPosition = freeSpot(here);
         walkTo(targetPosition, moveDuration, true);
     } else {
         isTransferring = false;
@@ -246,6 +240,25 @@ void CreatureMover::SetNewTarget() {
     }
     if (!firstSpawn) GOU::setActive(moveFX, true);
     firstSpawn = false;
+}
+
+Engine::Vector2 CreatureMover::freeSpot(Engine::Vector2 inFallback) {
+    const Engine::BoxCollider2D* area = worldBounds.get();
+    GameController* gc = _GC();
+    if (!area || !gc) return inFallback;
+    return gc->freeSpotIn(area, creatureWorld, creatureBranch, this);
+}
+
+Engine::Vector2 CreatureMover::walkTarget(Engine::Vector2 inFallback) {
+    const Engine::BoxCollider2D* area = worldBounds.get();
+    GameController* gc = _GC();
+    if (!area || !gc) return inFallback;
+    return gc->walkTargetIn(area, *this);
+}
+
+Engine::Vector2 CreatureMover::restingSpot() const {
+    if (walk_.IsActive() && !isDragging) return targetPosition;
+    return transform().position().xy();
 }
 
 void CreatureMover::walkTo(Engine::Vector2 target, float seconds, bool transfer) {

@@ -71,6 +71,8 @@ public:
     void ShowCoinsText(float coinsToShow, bool whiteColor);
     bool IsUiActive() const;
     void StartDelay();
+    // Where this creature stays: the end of its walk, or where it is while dragged or standing.
+    Engine::Vector2 restingSpot() const;
     // Whether the pointer is over the HUD's shuttle button.
     static bool IsPointerOverShuttleButton();
 
@@ -90,6 +92,8 @@ private:
     void spawnCoin();
     void setSortingLayer(const char* inLayer);
     float eraFactor() const;
+    Engine::Vector2 freeSpot(Engine::Vector2 inFallback);
+    Engine::Vector2 walkTarget(Engine::Vector2 inFallback);
     Engine::Vector2 pointerWorld() const;
 
     Engine::Tween walk_;

@@ -235,6 +235,12 @@ public:
     // The template count (BoardGeometry::TEMPLATES once the scene has bound them).
     int prototypeCount() const { return static_cast<int>(creaturesPrototype.size()); }
     int topLevel() const { return prototypeCount() - 1; }
+    // A point of an area away from the other creatures of a world row (see FreeSpot); inExcept, the
+    // creature looking for a place, does not count. The origin without an area.
+    Engine::Vector2 freeSpotIn(const Engine::BoxCollider2D* inArea, int inWorld, BranchType inBranch,
+                               const CreatureMover* inExcept = nullptr);
+    // The same, for a walk of inExcept from where it stands: a point within WALK_REACH of it.
+    Engine::Vector2 walkTargetIn(const Engine::BoxCollider2D* inArea, const CreatureMover& inWalker);
     // The saved capacity of a world, within the 20 slots of a row.
     int capacity() const;
     // A world point as the HUD's canvas sees it (effects fly from the board to HUD controls).

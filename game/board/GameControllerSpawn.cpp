@@ -1,5 +1,7 @@
 // The board model: eggs and creatures, what a first-time level unlocks, removal, lookups, skins.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "features/calendar/DailyRewardController.h"
 #include "features/calendar/GhostMover.h"
@@ -8,6 +10,7 @@
 #include "game/audio_text/SoundManager.h"
 #include "game/board/ArraysForCreatureOfSkinAndWorld.h"
 #include "game/board/CreatureMover.h"
+#include "game/board/FreeSpot.h"
 #include "game/board/GOU.h"
 #include "game/board/GameController.h"
 #include "game/board/Tutorial.h"
@@ -36,7 +39,7 @@ using Vellicor::Observer::MailEnum;
 
 namespace {
 
-constexpr int kEggSlots = 19;         // eggs take the lowest free slot of 0 to 18, else slot 19
+constexpr int kEggSlots = 19;  // eggs take the lowest free slot of 0 to 18, else slot 19
 constexpr float kHighlightSeconds = 5.0f;
 constexpr float kGoldFlightDelay = 0.75f;
 constexpr float kGoldFlightSeconds = 0.9f;
@@ -61,12 +64,6 @@ bool isSet(const std::vector<bool>& inArray, int inIndex) {
 
 Engine::Transform* parentOf(const Engine::BoxCollider2D* inArea) {
     return inArea ? inArea->transform().parent() : nullptr;
-}
-
-Engine::Vector2 randomPointIn(const Engine::BoxCollider2D* inArea) {
-    if (!inArea) return {};
-    const Engine::Bounds b = inArea->bounds();
-    return Utils::RandomPointInBox(b.center.xy(), b.size.xy());
 }
 
 void playSound(const std::string& inName) {
@@ -99,7 +96,7 @@ void GameController::SpawnEgg() {
         Engine::Log::error("SpawnEgg Error 1");
         return;
     }
-    const Engine::Vector2 pos = randomPointIn(area);
+    const Engine::Vector2 pos = freeSpotIn(area, 0, BranchType::science);
     spawnPosition = pos;
     if (isDataInitialized && currentWorld <= 1)
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayRandom("fx_spark_spawn_", 4);
@@ -168,8 +165,9 @@ CreatureMover* GameController::SpawnCreatureAtRandomPos(int creatureLevel, int /
     Engine::Vector2 point;
     if (raw >= 0 && raw <= 2) {
         const auto& areas = areasOfBranch(b);
-        point = randomPointIn(
-            static_cast<std::size_t>(w) < areas.size() ? areas[static_cast<std::size_t>(w)].get() : nullptr);
+        point = freeSpotIn(
+            static_cast<std::size_t>(w) < areas.size() ? areas[static_cast<std::size_t>(w)].get() : nullptr,
+            w, b);
     }
     return SpawnCreature(creatureLevel, point, 0, b);
 }
@@ -257,6 +255,46 @@ void GameController::configureCreature(CreatureMover& mover, int level, int worl
     const Area area =
         static_cast<std::size_t>(world) < areas.size() ? areas[static_cast<std::size_t>(world)] : Area{};
     mover.worldBounds = level >= 2 || firstEggsDone ? area : firstEggBounds;
+}
+
+namespace {
+
+// The resting spots of the creatures of a world row but one.
+std::size_t takenSpots(const GameController::CreatureGrid& inGrid, int inWorld, const CreatureMover* inExcept,
+                       std::array<Engine::Vector2, BoardGeometry::SLOTS>& outSpots) {
+    std::size_t count = 0;
+    if (inWorld < 0 || inWorld >= BoardGeometry::WORLDS) return 0;
+    for (int s = 0; s < BoardGeometry::SLOTS; ++s)
+        if (const CreatureMover* other = GameController::moverAt(inGrid, inWorld, s);
+            other && other != inExcept)
+            outSpots[count++] = other->restingSpot();
+    return count;
+}
+
+}  // namespace
+
+Engine::Vector2 GameController::freeSpotIn(const Engine::BoxCollider2D* inArea, int inWorld,
+                                           BranchType inBranch, const CreatureMover* inExcept) {
+    if (!inArea) return {};
+    std::array<Engine::Vector2, SLOTS> taken;
+    const std::size_t count =
+        takenSpots(gridOfBranch(inWorld < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : inBranch),
+                   inWorld, inExcept, taken);
+    const Engine::Bounds b = inArea->bounds();
+    return FreeSpot::pick(b.center.xy(), b.size.xy(), std::span(taken.data(), count));
+}
+
+Engine::Vector2 GameController::walkTargetIn(const Engine::BoxCollider2D* inArea,
+                                             const CreatureMover& inWalker) {
+    if (!inArea) return inWalker.transform().position().xy();
+    const int w = inWalker.creatureWorld;
+    std::array<Engine::Vector2, SLOTS> taken;
+    const std::size_t count = takenSpots(
+        gridOfBranch(w < BoardGeometry::FIRST_BRANCH_WORLD ? BranchType::science : inWalker.creatureBranch),
+        w, &inWalker, taken);
+    const Engine::Bounds b = inArea->bounds();
+    return FreeSpot::pick(b.center.xy(), b.size.xy(), std::span(taken.data(), count),
+                          inWalker.transform().position().xy(), BoardGeometry::WALK_REACH);
 }
 
 void GameController::placeInSlot(CreatureMover& mover, int slot) const {
@@ -633,8 +671,9 @@ void GameController::refreshMobSkin(int inEvoLevel, BranchType inBranchType) {
         slot.level = -1;
         // The same creature in a new look: no new gold DNA roll.
         const auto& areas = areasOfBranch(branch);
-        const Engine::Vector2 point = randomPointIn(
-            static_cast<std::size_t>(w) < areas.size() ? areas[static_cast<std::size_t>(w)].get() : nullptr);
+        const Engine::Vector2 point = freeSpotIn(
+            static_cast<std::size_t>(w) < areas.size() ? areas[static_cast<std::size_t>(w)].get() : nullptr,
+            w, branch);
         spawnCreature(inEvoLevel, point, branch, SpawnOptions{false});
     }
 }

@@ -478,6 +478,7 @@ struct ContentCase {
     const char* window;               // under the HUD's windows
     std::vector<const char*> clicks;  // the controls that open it, from the HUD
     void (*open)(UIIngame&);          // or how the game opens it
+    float minShare = 0.15f;           // of its rows' area that the window draws at least
 };
 
 void PrintTo(const ContentCase& inCase, std::ostream* out) {
@@ -502,6 +503,11 @@ TEST_P(BoostWindowContents, TheWindowOpensWithItsControlsDrawn) {
     const ContentCase& c = GetParam();
     const std::string window = kWindows + c.window;
     ASSERT_FALSE(game_->shown(window));
+    // Only the window counts: the bonus pickups, wherever they landed on the board, go below the bottom
+    // bar, out of the window's rows.
+    for (const char* pickup : {"BonusCoin", "BonusGem", "BonusEvo"})
+        if (Engine::GameObject* o = runtime().find(std::string("Board/science/World_0/") + pickup))
+            o->transform().setPosition({0.0f, -4.6f, 0.0f});
     for (const char* control : c.clicks)
         clickOn(control[0] == 'H' ? std::string(control) : kWindows + control);
     if (c.open) c.open(hud());
@@ -519,7 +525,7 @@ TEST_P(BoostWindowContents, TheWindowOpensWithItsControlsDrawn) {
             child->gameObject().SetActive(false);
     const float empty = busyShare(shot(), area);
     EXPECT_GT(drawn, empty + 0.05f) << "drawn " << drawn << ", empty " << empty;
-    EXPECT_GT(drawn, 0.15f);
+    EXPECT_GT(drawn, c.minShare);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -532,10 +538,12 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"MergerSpeedup", "UIMergerSpeedup", {}, [](UIIngame& h) { h.uiMergerSpeedup->Show(); }},
         ContentCase{"DailyReward", "UIDailyReward", {}, [](UIIngame& h) { h.uiDailyReward->Show(); }},
         ContentCase{"PiggyBank", "UIPig", {}, [](UIIngame& h) { h.uiPig->Init(32400.0f, 7200.0f); }},
+        // A small popup: a line of text, the gems and one button.
         ContentCase{"InterstitialReward",
                     "UIInterstitialReward",
                     {},
-                    [](UIIngame& h) { h.uiInterstitialReward->Show(); }}),
+                    [](UIIngame& h) { h.uiInterstitialReward->Show(); },
+                    0.12f}),
     [](const auto& inInfo) { return std::string(inInfo.param.name); });
 
 // ---- the zoo ----
