@@ -172,9 +172,7 @@ bool BaseMover::IsUiActive() const {
 }
 
 Engine::Vector2 BaseMover::pointerWorld() const {
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera) return transform().position().xy();
-    return camera->ScreenToWorldPoint(Engine::Runtime::current().input().mousePosition()).xy();
+    return Engine::Camera::mainPointerWorld().value_or(transform().position().xy());
 }
 
 void BaseMover::OnMouseDown() {

@@ -289,9 +289,7 @@ bool CreatureMover::IsUiActive() const {
 }
 
 Engine::Vector2 CreatureMover::pointerWorld() const {
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera) return transform().position().xy();
-    return camera->ScreenToWorldPoint(Engine::Runtime::current().input().mousePosition()).xy();
+    return Engine::Camera::mainPointerWorld().value_or(transform().position().xy());
 }
 
 void CreatureMover::OnMouseDown() {

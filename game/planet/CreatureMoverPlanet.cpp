@@ -30,9 +30,7 @@ bool CreatureMoverPlanet::inputBlocked() const {
 }
 
 Engine::Vector2 CreatureMoverPlanet::pointerWorld() const {
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera) return transform().position().xy();
-    return camera->ScreenToWorldPoint(Engine::Runtime::current().input().mousePosition()).xy();
+    return Engine::Camera::mainPointerWorld().value_or(transform().position().xy());
 }
 
 void CreatureMoverPlanet::showDna() {

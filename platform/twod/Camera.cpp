@@ -10,6 +10,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+std::optional<Vector2> Camera::mainPointerWorld() {
+    const Camera* camera = main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenToWorldPoint(Runtime::current().input().mousePosition()).xy();
+}
+
 float Camera::aspect() const {
     const Input& in = gameObject().runtime().input();
     return static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -16,6 +18,8 @@ public:
 
     // The first enabled camera of the running engine, or null.
     static Camera* main();
+    // Where the pointer is in the plane z = 0 as the main camera sees it; none without a camera.
+    static std::optional<Vector2> mainPointerWorld();
 
     float aspect() const;
     float halfWidth() const { return orthographicSize * aspect(); }

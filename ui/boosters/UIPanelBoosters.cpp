@@ -30,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/base/Swipe.h"
 #include "ui/boosters/UIBoosterPackWidget.h"
 #include "ui/boosters/UILootWidget.h"
 #include "ui/collections/UICollections.h"
@@ -110,14 +111,7 @@ void UIPanelBoosters::OnEnable() {
 }
 
 void UIPanelBoosters::FixedUpdate() {
-    const Engine::Input& input = Engine::Runtime::current().input();
-    if (input.touchCount() > 0) {
-        const Engine::Touch touch = input.GetTouch(0);
-        const float dx = touch.deltaPosition.x;
-        if (touch.phase == Engine::TouchPhase::Moved &&
-            std::abs(dx) > 0.1f * static_cast<float>(input.screenWidth()))
-            OnButtonPressed(dx > 0 ? -1 : 1);
-    }
+    if (const int step = Swipe::horizontalStep()) OnButtonPressed(step);
     if (swipeCooldown > 0) swipeCooldown = std::max(0.0f, swipeCooldown - Engine::Time::fixedDeltaTime());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/base/Swipe.h"
 #include "ui/collections/UIEvopediaWidget2.h"
 #include "ui/collections/UIInfoCardWidget.h"
 #include "ui/hud/UIPageWidget.h"
@@ -43,14 +44,7 @@ void UIPanelEvopedia::Start() {
 }
 
 void UIPanelEvopedia::FixedUpdate() {
-    const Engine::Input& input = Engine::Runtime::current().input();
-    if (input.touchCount() > 0) {
-        const Engine::Touch touch = input.GetTouch(0);
-        const float dx = touch.deltaPosition.x;
-        if (touch.phase == Engine::TouchPhase::Moved &&
-            std::abs(dx) > 0.1f * static_cast<float>(input.screenWidth()))
-            SwitchEra(dx > 0 ? -1 : 1);
-    }
+    if (const int step = Swipe::horizontalStep()) SwitchEra(step);
     if (swipeCooldown > 0) swipeCooldown = std::max(0.0f, swipeCooldown - Engine::Time::fixedDeltaTime());
 }
 
