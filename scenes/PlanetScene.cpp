@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneSprite.h"
 #include "ui/planet/UICreatureSelector.h"
 #include "ui/planet/UICreatureSelectorWidget.h"
 #include "ui/planet/UIIngamePlanet.h"
@@ -33,13 +34,6 @@ constexpr int kBuyButtons = 2;
 
 GameObject& create(const std::string& inName, GameObject* inParent = nullptr) {
     return Engine::Runtime::current().createObject(inName, inParent ? &inParent->transform() : nullptr);
-}
-
-Engine::SpriteRenderer& sprite(GameObject& inObject, const std::string& inSprite, const char* inLayer) {
-    auto& r = inObject.AddComponent<Engine::SpriteRenderer>();
-    r.sprite = inSprite;
-    r.sortingLayerName = inLayer;
-    return r;
 }
 
 Engine::Prefab dnaEffect() {

@@ -32,6 +32,7 @@
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneMainBalance.h"
+#include "scenes/SceneSprite.h"
 #include "ui/hud/UIButtonInfoWidget.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/laboratory/BiotankWidget.h"
@@ -462,13 +463,6 @@ Engine::GameObject& child(Engine::GameObject& parent, const std::string& name, V
     return object;
 }
 
-Engine::SpriteRenderer& sprite(Engine::GameObject& object, const std::string& name, int order) {
-    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer.sprite = name;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 // One biome's level steps in a row along its area's lower edge, and its level-up effect; the camera's
 // target is the area's centre.
 void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
@@ -484,12 +478,12 @@ void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
     for (int i = 0; i < kLevelSteps; ++i) {
         const Vector2 at{box.min().x + step * (static_cast<float>(i) + 0.5f), box.min().y};
         Engine::GameObject& mark = child(steps, "Step_" + std::to_string(i), at);
-        sprite(mark, "lab_biome_step", 5);
+        sprite(mark, "lab_biome_step", "Default", 5);
         mark.SetActive(false);
         states.push_back(mark.ref());
     }
     Engine::GameObject& fx = child(steps, "FX_LevelUp", centre);
-    sprite(fx, "fx_highlight", 6);
+    sprite(fx, "fx_highlight", "Default", 6);
     fx.SetActive(false);
     lab.biomeFxLevelUp[b] = fx.ref();
     lab.biomesPos[b] = centre;
@@ -512,11 +506,11 @@ void buildZoo(LabController& inLab) {
         zooBiome(inLab, root, b);
     // The building stands at the left end of the incubators' row, its egg at the right end.
     Engine::GameObject& building = child(root, "LabBuilding", inLab.incubatorPos + kBuildingOffset);
-    sprite(building, "lab_building", 2);
+    sprite(building, "lab_building", "Default", 2);
     building.AddComponent<Engine::BoxCollider2D>().size = kBuildingSize;
     building.AddComponent<IncubatorOpener>();
     Engine::GameObject& egg = child(root, "Egg", inLab.incubatorPos - kBuildingOffset);
-    inLab.eggSprite = sprite(egg, "egg_swamp", 2).ref<Engine::SpriteRenderer>();
+    inLab.eggSprite = sprite(egg, "egg_swamp", "Default", 2).ref<Engine::SpriteRenderer>();
     egg.SetActive(false);
     inLab.eggObject = egg.ref();
 }

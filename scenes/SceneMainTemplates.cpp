@@ -13,18 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneSprite.h"
 
 namespace Scenes::SceneMainTemplates {
 namespace {
-
-Engine::SpriteRenderer& sprite(Engine::GameObject& inObject, const std::string& inName, const char* inLayer,
-                               int inOrder) {
-    auto& r = inObject.AddComponent<Engine::SpriteRenderer>();
-    r.sprite = inName;
-    r.sortingLayerName = inLayer;
-    r.sortingOrder = inOrder;
-    return r;
-}
 
 Engine::GameObject& child(Engine::GameObject& inParent, const std::string& inName, bool inActive) {
     Engine::GameObject& c = Engine::Runtime::current().createObject(inName, &inParent.transform());
