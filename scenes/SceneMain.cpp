@@ -67,7 +67,6 @@ constexpr Vector2 kAreaSize{Geometry::AREA_WIDTH, Geometry::AREA_HEIGHT};
 constexpr Vector2 kAreaOffset{0.0f, -0.3f};
 constexpr Vector2 kFirstEggAreaCentre{0.15f, 0.35f};
 constexpr Vector2 kFirstEggAreaSize{3.4f, 1.6f};
-constexpr float kCameraHalfHeight = 5.0f;
 
 GameObject& create(const std::string& inName, GameObject* inParent = nullptr) {
     return Engine::Runtime::current().createObject(inName, inParent ? &inParent->transform() : nullptr);
@@ -225,7 +224,7 @@ void requireBoard(SceneBindings& out, const GameController& gc) {
 void buildSceneMain(Engine::Scene& /*scene*/) {
     GameObject& camera = create("Main Camera");
     camera.transform().setPosition({0.0f, 0.0f, -10.0f});
-    camera.AddComponent<Engine::Camera>().orthographicSize = kCameraHalfHeight;
+    camera.AddComponent<Engine::Camera>().orthographicSize = BoardGeometry::VIEW_HALF_HEIGHT;
     OffersManager& offers = buildManagers();
     SceneMainHud::Canvases canvases;
     UIIngame& hud = SceneMainHud::build(canvases);

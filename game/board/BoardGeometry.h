@@ -20,6 +20,8 @@ struct BoardGeometry {
     // BRANCH_OFFSET to the side (culture right, war left), and the board slides them into view.
     static constexpr float WORLD_HEIGHT = 30.0f;
     static constexpr float BRANCH_OFFSET = 15.0f;
+    // Half the height the main camera shows, for the board and the zoo alike.
+    static constexpr float VIEW_HALF_HEIGHT = 5.0f;
 
     // A world's wander area and the largest extent of a creature and of an egg in it, in scene units.
     // The sprite table draws creatures and eggs at these sizes. A full row of creatures covers about
