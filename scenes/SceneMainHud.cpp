@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/zoo/ZooGeometry.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/ComboLine.h"
 #include "game/board/GameController.h"
@@ -329,20 +330,42 @@ void effects(Engine::Transform& hud, UIIngame& ui) {
     ui.fx_GetGemCopy = SceneMainTemplates::vaultGem();
 }
 
-// The zoo's own canvas: its counters, the laboratory button and the zoo effects.
+// The zoo's counters on a panel of their own across the top, clear of the biomes: the DNA per second and
+// the laboratory's multiplier, then the incubator's state beside an egg.
+void zooCounters(Engine::Transform& zoo, UIIngame& ui) {
+    using G = ZooGeometry;
+    H::image(zoo, "TopPanelBlack", H::top, {0, -G::HUD_TOP / 2}, {1080, G::HUD_TOP}, "ui_shade");
+    Engine::Image& panel =
+        H::image(zoo, "TopPanel", H::top, {0, -G::HUD_TOP / 2}, {1060, G::HUD_TOP - 20}, "ui_panel");
+    auto& t = panel.transform();
+    auto aligned = [](Engine::Text& text, Engine::TextAnchor inAnchor) {
+        text.setAlignment(inAnchor);
+        return H::refOf(text);
+    };
+    H::image(t, "AlienDNAIcon", H::left, {70, 45}, {64, 64}, "fx_alien_dna");
+    ui.alienDNAPSValueText =
+        aligned(H::label(t, "AlienDNAPS", H::left, {330, 45}, {440, 80}, 48), Engine::TextAnchor::MiddleLeft);
+    ui.labMultiplierText = aligned(H::label(t, "LabMultiplier", H::right, {-230, 45}, {420, 80}, 40),
+                                   Engine::TextAnchor::MiddleRight);
+    H::image(t, "EggIcon", H::left, {70, -50}, {48, 58}, "egg_swamp");
+    ui.zooEggTimerText =
+        aligned(H::label(t, "EggTimer", H::left, {330, -50}, {440, 60}, 36), Engine::TextAnchor::MiddleLeft);
+    ui.zooIncubatorTimerText = aligned(H::label(t, "IncubatorTimer", H::right, {-230, -50}, {420, 60}, 36),
+                                       Engine::TextAnchor::MiddleRight);
+}
+
+// The zoo's own canvas: its counters, the button row and the zoo effects.
 void zooHud(Engine::Transform& zoo, UIIngame& ui) {
+    using G = ZooGeometry;
     ui.fxContainer_zoo = H::stretched(zoo, "FX").gameObject().ref();
-    ui.alienDNAPSValueText = H::refOf(H::label(zoo, "AlienDNAPS", H::top, {0, -120}, {500, 60}, 34));
-    ui.labMultiplierText = H::refOf(H::label(zoo, "LabMultiplier", H::top, {0, -180}, {500, 60}, 34));
-    ui.zooIncubatorTimerText = H::refOf(H::label(zoo, "IncubatorTimer", H::top, {-300, -240}, {300, 60}, 30));
-    ui.zooEggTimerText = H::refOf(H::label(zoo, "EggTimer", H::top, {300, -240}, {300, 60}, 30));
-    Engine::Button& lab =
-        H::onClick(H::button(zoo, "ButtonLab", H::bottom, {-210, 100}, "ui_title_laboratory"), ui,
-                   &UIIngame::ShowLaboratory);
+    zooCounters(zoo, ui);
+    Engine::Button& lab = H::onClick(
+        H::button(zoo, "ButtonLab", H::bottom, {G::buttonX(0), G::BUTTON_Y}, "ui_title_laboratory"), ui,
+        &UIIngame::ShowLaboratory);
     ui.icoNewLab = H::badge(lab.transform()).ref();
-    ui.alienDNAStorageButton = H::objectOf(
-        H::onClick(H::button(zoo, "ButtonAlienStorage", H::bottom, {210, 100}, "ui_title_dna_storage"), ui,
-                   &UIIngame::ShowAlienDNAStorage));
+    ui.alienDNAStorageButton = H::objectOf(H::onClick(
+        H::button(zoo, "ButtonAlienStorage", H::bottom, {G::buttonX(2), G::BUTTON_Y}, "ui_title_dna_storage"),
+        ui, &UIIngame::ShowAlienDNAStorage));
     Engine::Image& dna = H::image(zoo, "FX_AlienDna", H::centre, {0, 0}, {60, 60}, "fx_alien_dna", false);
     dna.setRaycastTarget(false);
     ui.fx_alienDnaPrototype = H::objectOf(dna);

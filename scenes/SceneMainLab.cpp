@@ -17,6 +17,7 @@
 #include "features/zoo/BiomeEnum.h"
 #include "features/zoo/ZooCreatureEnum.h"
 #include "features/zoo/ZooCreaturePrototype.h"
+#include "features/zoo/ZooGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -492,8 +493,9 @@ void zooBiome(LabController& lab, Engine::GameObject& root, std::size_t b) {
 }  // namespace
 
 void build(Engine::Transform& inWindows, Engine::Transform& inZoo, UIIngame& inHud) {
-    H::onClick(H::button(inZoo, "ButtonResearch", H::bottom, {420, 100}, "ui_title_research"), inHud,
-               &UIIngame::ShowAlienResearch);
+    H::onClick(H::button(inZoo, "ButtonResearch", H::bottom, {ZooGeometry::buttonX(3), ZooGeometry::BUTTON_Y},
+                         "ui_title_research"),
+               inHud, &UIIngame::ShowAlienResearch);
     inHud.uiLaboratory = H::refOf(laboratory(inWindows, inHud));
     inHud.uiIncubator = H::refOf(olderIncubator(inWindows, inHud));
     inHud.uiAlienResearch = H::refOf(research(inWindows));

@@ -1,11 +1,13 @@
 #include "scenes/SceneMainZoo.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/laboratory/LabController.h"
 #include "features/zoo/ZooCreaturePrototype.h"
+#include "features/zoo/ZooGeometry.h"
 #include "features/zoo/ZooMover.h"
 #include "game/board/GameController.h"
 #include "platform/anim/Animator.h"
@@ -13,11 +15,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/TextAssets.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Tweens.h"
 #include "platform/twod/BoxCollider2D.h"
 #include "platform/twod/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "scenes/HudUi.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneSprite.h"
 #include "ui/hud/UIIngame.h"
 
 namespace Scenes::SceneMainZoo {
@@ -27,39 +31,31 @@ using Engine::GameObject;
 using Engine::Vector2;
 using H = HudUi;
 
-// The zoo stands far to the right of the board, so neither camera ever shows the other.
-constexpr float kZooX = 100.0f;
-constexpr Vector2 kIncubatorPos{kZooX, 1.0f};
-constexpr Vector2 kSpawnPoint{kZooX, 0.2f};
-// The camera pans up and down over the three biomes.
-constexpr Vector2 kCameraBoundsCentre{kZooX, 0.0f};
-constexpr Vector2 kCameraBoundsSize{0.0f, 6.0f};
-constexpr Vector2 kGroundSize{5.6f, 4.0f};
-constexpr Vector2 kAreaSize{4.4f, 3.0f};
-constexpr float kAlienSize = 0.9f;
+using G = ZooGeometry;
+
+constexpr Vector2 kIncubatorPos{G::X, G::INCUBATOR_Y};
+constexpr Vector2 kSpawnPoint{G::X, G::SPAWN_Y};
+// The camera pans up and down between the ends of its travel.
+constexpr Vector2 kCameraBoundsCentre{G::X, (G::CAMERA_TOP + G::CAMERA_BOTTOM) / 2.0f};
+constexpr Vector2 kCameraBoundsSize{0.0f, G::CAMERA_TOP - G::CAMERA_BOTTOM};
+constexpr Vector2 kAreaSize{G::AREA_WIDTH, G::AREA_HEIGHT};
 constexpr int kAlienTypes = 9;
+// The DNA an alien pays pops from its head, rises and fades well before the next payment.
+constexpr float kPickupSeconds = 0.8f;
+constexpr float kPickupStart = 0.35f;
+constexpr float kPickupRise = 0.8f;
 
 struct BiomeSpot {
     const char* name;
     const char* ground;
-    float y;
 };
-// By BiomeEnum: the swamp above the incubators, desert and meadow below.
-constexpr std::array<BiomeSpot, 3> kBiomes = {{{"Swamp", "zoo_ground_swamp", 4.5f},
-                                               {"Desert", "zoo_ground_desert", -2.5f},
-                                               {"Grass", "zoo_ground_grass", -6.5f}}};
+// By BiomeEnum, standing at ZooGeometry::BIOME_Y.
+constexpr std::array<BiomeSpot, 3> kBiomes = {
+    {{"Swamp", "zoo_ground_swamp"}, {"Desert", "zoo_ground_desert"}, {"Grass", "zoo_ground_grass"}}};
+static_assert(kBiomes.size() == G::BIOME_Y.size());
 
 GameObject& create(const std::string& inName, GameObject* inParent = nullptr) {
     return Engine::Runtime::current().createObject(inName, inParent ? &inParent->transform() : nullptr);
-}
-
-Engine::SpriteRenderer& sprite(GameObject& inObject, const std::string& inName, const char* inLayer,
-                               int inOrder) {
-    auto& r = inObject.AddComponent<Engine::SpriteRenderer>();
-    r.sprite = inName;
-    r.sortingLayerName = inLayer;
-    r.sortingOrder = inOrder;
-    return r;
 }
 
 GameObject& child(GameObject& inParent, const std::string& inName, bool inActive) {
@@ -74,14 +70,29 @@ std::string alienSprite(ZooCreatureEnum inType, int inLevel) {
 }
 
 Engine::Prefab dnaEffect() {
-    return {"FX_AlienDna", [](GameObject& root) { sprite(root, "fx_alien_dna", "Effects", 0); }};
+    return {"FX_AlienDna", [](GameObject& root) {
+                Engine::SpriteRenderer& look = sprite(root, "fx_alien_dna", "Effects", 0);
+                auto from = std::make_shared<Engine::Vector3>();
+                // Started on the next frame, once the pickup stands at its alien.
+                Engine::Runtime::current()
+                    .system<Engine::Tweens>()
+                    .add(
+                        look, kPickupSeconds, [&look, from] { *from = look.transform().position(); },
+                        [&look, from](float p) {
+                            look.transform().setPosition(
+                                *from + Engine::Vector3{0.0f, kPickupStart + kPickupRise * p, 0.0f});
+                            look.color.a = 1.0f - p * p * p;
+                        })
+                    .SetEase(Engine::Ease::OutCubic)
+                    .OnComplete([&root] { root.SetActive(false); });
+            }};
 }
 
 Engine::Prefab alien(ZooCreatureEnum inType, int inLevel) {
     const std::string look = alienSprite(inType, inLevel);
     return {"Alien", [look](GameObject& root) {
                 sprite(root, look, "Creatures", 0);
-                root.AddComponent<Engine::BoxCollider2D>().size = {kAlienSize, kAlienSize};
+                root.AddComponent<Engine::BoxCollider2D>().size = {G::ALIEN_SIZE, G::ALIEN_SIZE};
                 auto& body = root.AddComponent<Engine::Animator>(
                     std::vector<Engine::AnimatorState>{{"Body_Idle", 1.0f, true, ""},
                                                        {"Body_Appear", 0.4f, false, "Body_Idle"},
@@ -130,10 +141,15 @@ Engine::BoxCollider2D& area(GameObject& inParent, const std::string& inName, Vec
 
 void buildWorld(LabController& lab) {
     GameObject& world = create("ZooWorld");
-    world.transform().setPosition({kZooX, 0.0f, 0.0f});
-    for (const BiomeSpot& spot : kBiomes) {
+    world.transform().setPosition({G::X, 0.0f, 0.0f});
+    // The paths between the biomes, as far as the camera ever looks (the sprite table sizes it so).
+    GameObject& backdrop = create("Backdrop", &world);
+    backdrop.transform().setLocalPosition({0.0f, kCameraBoundsCentre.y, 0.0f});
+    sprite(backdrop, "zoo_backdrop", "Background", -1);
+    for (std::size_t b = 0; b < kBiomes.size(); ++b) {
+        const BiomeSpot& spot = kBiomes[b];
         GameObject& biome = create(spot.name, &world);
-        biome.transform().setLocalPosition({0.0f, spot.y, 0.0f});
+        biome.transform().setLocalPosition({0.0f, G::BIOME_Y[b], 0.0f});
         GameObject& ground = create("Ground", &biome);
         sprite(ground, spot.ground, "Background", 0);
         lab.zooBounds.push_back(area(biome, "Area", kAreaSize).ref<Engine::BoxCollider2D>());
@@ -150,9 +166,10 @@ void buildWorld(LabController& lab) {
 }
 
 void buildHud(UIIngame& hud, Engine::Transform& zooCanvas) {
-    H::button(zooCanvas, "ButtonBoard", H::bottom, {0, 100}, "ui_zoo_to_board").onClick.AddListener([] {
-        if (GameController* gc = GameController::instance) gc->SwitchFromZoo();
-    });
+    H::button(zooCanvas, "ButtonBoard", H::bottom, {G::buttonX(1), G::BUTTON_Y}, "ui_zoo_to_board")
+        .onClick.AddListener([] {
+            if (GameController* gc = GameController::instance) gc->SwitchFromZoo();
+        });
     if (Engine::GameObject* zoo = hud.zooButton.get())
         if (Engine::Button* button = zoo->GetComponent<Engine::Button>())
             button->onClick.AddListener([] {

@@ -20,8 +20,8 @@ struct BoardGeometry {
     // BRANCH_OFFSET to the side (culture right, war left), and the board slides them into view.
     static constexpr float WORLD_HEIGHT = 30.0f;
     static constexpr float BRANCH_OFFSET = 15.0f;
-
-    // What the camera shows of a world: VIEW_HALF_HEIGHT up and down from its centre, on a 9:16 screen.
+    // What the camera shows of a world (and of the zoo): VIEW_HALF_HEIGHT up and down from its centre,
+    // on a 9:16 screen.
     static constexpr float VIEW_HALF_HEIGHT = 5.0f;
     // The part of that view the HUD leaves open to the board, in scene units from the world's centre:
     // between the task button and world buttons on the left and the side column on the right, above the
