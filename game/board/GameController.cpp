@@ -321,4 +321,3 @@ void GameController::ActivateShuttle() {
     }
     Engine::Log::info("Space shuttle construction program initiated!");
 }
-

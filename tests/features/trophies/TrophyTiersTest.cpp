@@ -21,7 +21,8 @@ using BoardScenarioTest::PersistentData;
 
 const std::string kRows = "HUDCommon/Windows/UICollections/PanelTrophy/List/Content/";
 const std::string kOpenTrophies =
-    "click HUD/BottomPanel/ButtonCollections\nclick HUDCommon/Windows/UICollections/ButtonTabTrophies\nframes 2";
+    "click HUD/BottomPanel/ButtonCollections\nclick "
+    "HUDCommon/Windows/UICollections/ButtonTabTrophies\nframes 2";
 // The list redraws on each switch to its tab (the tab shown takes no clicks).
 const std::string kRedraw =
     "click HUDCommon/Windows/UICollections/ButtonTabEvopedia\nclick "

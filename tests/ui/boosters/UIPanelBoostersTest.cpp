@@ -147,7 +147,8 @@ TEST(PanelBoosters, ARevealInterruptedAndShownAgainPutsEveryItemInItsPlace) {
     std::vector<Engine::Vector3> home;
     for (const auto& entry : panel(game).lootWidgets)
         home.push_back(entry->transform().localPosition());
-    game.run("click " + kPanel + "/ButtonOpen\nseconds 1.1\nclick HUDCommon/Windows/UICollections/ButtonClose\n" +
+    game.run("click " + kPanel +
+             "/ButtonOpen\nseconds 1.1\nclick HUDCommon/Windows/UICollections/ButtonClose\n" +
              kOpenCollections + "\nseconds 2");
     ASSERT_TRUE(game.shown(kRewards + "/ButtonTake"));
     for (std::size_t k = 0; k < home.size(); ++k) {
@@ -184,7 +185,8 @@ TEST(PanelBoosters, WhileItemsWaitNoOtherPackIsOpened) {
     EXPECT_EQ(d->skins.getItemCount(5, BranchType::science), 1);
     EXPECT_FALSE(d->openedBoosterPack.waiting());
     EXPECT_TRUE(game.shown(kPanel + "/ButtonOpen")) << "the kept pack can be opened now";
-    EXPECT_TRUE(game.shown("HUDCommon/Windows/UICollections/ButtonTabEvopedia/New")) << "a first skin of its level";
+    EXPECT_TRUE(game.shown("HUDCommon/Windows/UICollections/ButtonTabEvopedia/New"))
+        << "a first skin of its level";
 }
 
 }  // namespace

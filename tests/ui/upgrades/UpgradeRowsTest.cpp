@@ -213,9 +213,10 @@ TEST(UpgradeRows, TheInfoButtonOpensItsPopupWithTheRowsTexts) {
     game.run(kOpen);
     EXPECT_EQ(game.run("click " + common("UpgradePig") + "/ButtonInfo\nframes 1"), "ok\nok\n");
     EXPECT_TRUE(game.shown("HUDCommon/Windows/UIMessageUpgradeInfo"));
-    EXPECT_EQ(game.run("dump HUDCommon/Windows/UIMessageUpgradeInfo/Caption").find(Localizator::GetLoc("up_pig")) !=
-                  std::string::npos,
-              true);
+    EXPECT_EQ(
+        game.run("dump HUDCommon/Windows/UIMessageUpgradeInfo/Caption").find(Localizator::GetLoc("up_pig")) !=
+            std::string::npos,
+        true);
     EXPECT_FALSE(game.shown(common("UpgradeTap") + "/ButtonInfo"));
 }
 
