@@ -178,6 +178,14 @@ float busyShare(const Engine::SdlBackend::Picture& inPicture, SDL_Rect inArea) {
 // over two worlds, more than its view holds.
 class ShopWindows : public GameWindow {
 protected:
+    // Only a window's own drawing should count where it is measured: the bonus pickups, wherever they
+    // landed on the board, go below the bottom bar, out of the window's rows.
+    void pickupsOutOfTheRows() {
+        for (const char* pickup : {"BonusCoin", "BonusGem", "BonusEvo"})
+            if (Engine::GameObject* o = runtime().find(std::string("Board/science/World_0/") + pickup))
+                o->transform().setPosition({0.0f, -4.6f, 0.0f});
+    }
+
     void seed(PersistentData& d) override {
         GameWindow::seed(d);
         BoardScenarioTest::knowUpTo(d, 10);
@@ -408,6 +416,7 @@ protected:
 
 TEST_F(CollectionsWindow, TheTrophyTabShowsRowsAndItsClaimButtonPays) {
     const std::string window = kWindows + "UICollections";
+    pickupsOutOfTheRows();
     clickOn("HUD/BottomPanel/ButtonCollections");
     clickOn(window + "/ButtonTabTrophies");
     game_->run("seconds 0.5");
@@ -503,11 +512,7 @@ TEST_P(BoostWindowContents, TheWindowOpensWithItsControlsDrawn) {
     const ContentCase& c = GetParam();
     const std::string window = kWindows + c.window;
     ASSERT_FALSE(game_->shown(window));
-    // Only the window counts: the bonus pickups, wherever they landed on the board, go below the bottom
-    // bar, out of the window's rows.
-    for (const char* pickup : {"BonusCoin", "BonusGem", "BonusEvo"})
-        if (Engine::GameObject* o = runtime().find(std::string("Board/science/World_0/") + pickup))
-            o->transform().setPosition({0.0f, -4.6f, 0.0f});
+    pickupsOutOfTheRows();
     for (const char* control : c.clicks)
         clickOn(control[0] == 'H' ? std::string(control) : kWindows + control);
     if (c.open) c.open(hud());
